@@ -1,0 +1,64 @@
+#include "engine/automation/command_line.h"
+
+#include <charconv>
+
+namespace tiltwick::engine {
+
+std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (flag == "--headless") {
+      cl.headless = true;
+    } else if (flag == "--simulator") {
+      cl.simulator = true;
+    } else if (flag == "--help" || flag == "-h") {
+      cl.help = true;
+    } else if (flag == "--version") {
+      cl.version = true;
+    } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
+               flag == "--documents" || flag == "--assets" || flag == "--frames") {
+      auto v = value();
+      if (!v || v->empty()) return flag + " needs a value";
+      if (flag == "--scene") cl.scene = *v;
+      if (flag == "--screenshot") cl.screenshot = *v;
+      if (flag == "--script") cl.script = *v;
+      if (flag == "--documents") cl.documents = *v;
+      if (flag == "--assets") cl.assets = *v;
+      if (flag == "--frames") {
+        long n = 0;
+        auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+        if (ec != std::errc{} || end != v->data() + v->size() || n < 0)
+          return "--frames needs a whole number of frames, not '" + *v + "'";
+        cl.frames = n;
+      }
+    } else {
+      return "unknown argument '" + flag + "' (try --help)";
+    }
+  }
+  return cl;
+}
+
+std::string usage(const std::string& program) {
+  return "Usage: " + program + " [options]\n"
+         "  (no options)          play in a window\n"
+         "  --headless            run without a window or sound\n"
+         "  --scene NAME          enter scene NAME first\n"
+         "  --frames N            run N frames, then stop (headless)\n"
+         "  --screenshot FILE     write a PNG of the view when the run ends\n"
+         "  --script FILE         run a script of touches, waits and screenshots\n"
+         "  --documents DIR       keep saved files in DIR\n"
+         "  --assets DIR          load images, sounds and fonts from DIR\n"
+         "  --simulator           report the environment as \"simulator\"\n"
+         "  --version             print the name and version\n"
+         "  --help                print this text\n"
+         "\n"
+         "Script commands, one a line, '#' starts a comment, points in content coordinates:\n"
+         "  scene NAME | down ID X Y | move ID X Y | up ID X Y | tap X Y | wait N | shot FILE\n";
+}
+
+}  // namespace tiltwick::engine

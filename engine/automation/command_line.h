@@ -1,0 +1,29 @@
+#pragma once
+// The executable's flags: a windowed game by default, or a headless run that can be scripted.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tiltwick::engine {
+
+struct CommandLine {
+  bool headless = false;
+  bool simulator = false;
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> scene;
+  std::optional<long> frames;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> documents;
+  std::optional<std::filesystem::path> assets;
+};
+
+// Returns the parsed flags, or an error message naming the bad argument.
+std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args);
+
+std::string usage(const std::string& program);
+
+}  // namespace tiltwick::engine

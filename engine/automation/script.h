@@ -1,0 +1,24 @@
+#pragma once
+// Scripts of touches, waits and screenshots for reproducible headless runs.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/display/geometry.h"
+
+namespace tiltwick::engine {
+
+struct ScriptCommand {
+  enum class Kind { scene, down, move, up, tap, wait, shot };
+  Kind kind = Kind::wait;
+  int line = 0;
+  std::string text;  // scene name or screenshot file
+  int touchId = 0;
+  Point point;
+  long frames = 0;
+};
+
+// Parses a whole script; a malformed line or an unknown command is an error naming its line.
+std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& source);
+
+}  // namespace tiltwick::engine

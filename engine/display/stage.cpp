@@ -1,0 +1,88 @@
+#include "engine/display/stage.h"
+
+namespace tiltwick::engine {
+namespace {
+
+void collectListeners(DisplayObject& object, Point content, std::vector<DisplayObject*>& out) {
+  if (!object.isVisible()) return;  // a hidden group hides its whole subtree from touches
+  if (auto* group = dynamic_cast<Group*>(&object)) {
+    for (std::size_t i = group->numChildren(); i-- > 0;)
+      collectListeners(*group->child(i), content, out);
+  }
+  if (object.listensForTouches() && object.hitTest(content)) out.push_back(&object);
+}
+
+bool deliver(DisplayObject& object, TouchEvent& event) {
+  // A copy keeps the listener alive even if it removes its own object.
+  TouchListener listener = object.touchListener();
+  if (!listener) return false;
+  event.target = &object;
+  return listener(event);
+}
+
+}  // namespace
+
+std::vector<DisplayObject*> Stage::listenersAt(Point content) {
+  std::vector<DisplayObject*> found;
+  collectListeners(root_, content, found);
+  return found;
+}
+
+bool Stage::dispatchTouch(int id, TouchPhase phase, Point content) {
+  if (phase == TouchPhase::began) touches_[id] = TouchState{content, content, {}};
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return false;  // a move or lift of a touch that never began
+  it->second.last = content;
+
+  TouchEvent event;
+  event.id = id;
+  event.phase = phase;
+  event.x = content.x;
+  event.y = content.y;
+  event.xStart = it->second.start.x;
+  event.yStart = it->second.start.y;
+  event.stage = this;
+
+  bool claimed = false;
+  if (DisplayObject* focused = it->second.focus.get()) {
+    claimed = deliver(*focused, event);
+  } else {
+    std::vector<Watch<DisplayObject>> candidates;
+    for (DisplayObject* o : listenersAt(content)) candidates.emplace_back(o);
+    for (auto& candidate : candidates) {
+      DisplayObject* o = candidate.get();
+      if (!o || !o->isVisibleInTree()) continue;  // removed or hidden by an earlier listener
+      if (deliver(*o, event)) {
+        claimed = true;
+        break;
+      }
+    }
+  }
+  if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) touches_.erase(id);
+  return claimed;
+}
+
+void Stage::setFocus(int id, DisplayObject* object) {
+  auto it = touches_.find(id);
+  if (it != touches_.end()) it->second.focus = Watch<DisplayObject>(object);
+}
+
+DisplayObject* Stage::focus(int id) const {
+  auto it = touches_.find(id);
+  return it == touches_.end() ? nullptr : it->second.focus.get();
+}
+
+void Stage::cancelAllTouches() {
+  for (int id : activeTouches()) {
+    auto it = touches_.find(id);
+    if (it != touches_.end()) dispatchTouch(id, TouchPhase::cancelled, it->second.last);
+  }
+}
+
+std::vector<int> Stage::activeTouches() const {
+  std::vector<int> ids;
+  for (const auto& [id, state] : touches_) ids.push_back(id);
+  return ids;
+}
+
+}  // namespace tiltwick::engine

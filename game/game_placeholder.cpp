@@ -1,0 +1,1 @@
+// Keeps the game library buildable while its folders are still empty.

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/automation/command_line.h"
+#include "engine/automation/script.h"
+
+namespace tiltwick::engine {
+namespace {
+
+TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
+  auto parsed = parseScript(
+      "# a launch\n"
+      "scene level1\n"
+      "\n"
+      "down 1 561 765   # grab the plunger\n"
+      "move 1 561.5 850\n"
+      "up 1 561 850\n"
+      "tap 90 919\n"
+      "wait 30\n"
+      "shot out/launch.png\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+  const auto& c = std::get<std::vector<ScriptCommand>>(parsed);
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_EQ(c[0].text, "level1");
+  EXPECT_EQ(c[1].kind, ScriptCommand::Kind::down);
+  EXPECT_EQ(c[1].line, 4);
+  EXPECT_EQ(c[2].point.x, 561.5f);
+  EXPECT_EQ(c[4].kind, ScriptCommand::Kind::tap);
+  EXPECT_EQ(c[5].frames, 30);
+  EXPECT_EQ(c[6].text, "out/launch.png");
+}
+
+TEST(Script, ErrorsNameTheirLine) {
+  const struct {
+    const char* source;
+    const char* error;
+  } cases[] = {
+      {"wait 3\njump 1 2\n", "line 2: unknown command 'jump'"},
+      {"down 1 2\n", "line 1: expected 'down ID X Y'"},
+      {"wait many\n", "line 1: bad number in 'wait N'"},
+      {"wait -1\n", "line 1: bad number in 'wait N'"},
+      {"\n\ntap 1 2 3\n", "line 3: expected 'tap X Y'"},
+      {"move x 1 2\n", "line 1: bad number in 'move ID X Y'"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = parseScript(c.source);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.source;
+    EXPECT_EQ(std::get<std::string>(parsed), c.error);
+  }
+}
+
+TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
+  auto ok = parseCommandLine({"--headless", "--scene", "level7", "--frames", "90", "--screenshot",
+                              "out.png", "--documents", "/tmp/docs"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(ok));
+  const auto& cl = std::get<CommandLine>(ok);
+  EXPECT_TRUE(cl.headless);
+  EXPECT_EQ(*cl.scene, "level7");
+  EXPECT_EQ(*cl.frames, 90);
+  EXPECT_EQ(cl.screenshot->string(), "out.png");
+
+  EXPECT_EQ(std::get<std::string>(parseCommandLine({"--frames", "ten"})),
+            "--frames needs a whole number of frames, not 'ten'");
+  EXPECT_EQ(std::get<std::string>(parseCommandLine({"--scene"})), "--scene needs a value");
+  EXPECT_EQ(std::get<std::string>(parseCommandLine({"--fly"})),
+            "unknown argument '--fly' (try --help)");
+}
+
+}  // namespace
+}  // namespace tiltwick::engine
