@@ -1,0 +1,42 @@
+#pragma once
+// The audio backend on SDL_mixer: every sound is a chunk loaded whole, played on the first
+// free channel.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio.h"
+
+struct Mix_Chunk;
+
+namespace tiltwick::engine {
+
+class MixerAudio final : public Audio {
+ public:
+  // Opens the audio device; none when it cannot, with SDL's reason in error.
+  static std::unique_ptr<MixerAudio> open(std::filesystem::path assetDir, LogLine log,
+                                          std::string& error);
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  SoundHandle loadSound(const std::string& fileName) override;
+  void play(SoundHandle sound) override;
+  void stopAll() override;
+  void setMasterVolume(float volume) override;
+  float masterVolume() const override { return volume_; }
+  void dispose(SoundHandle sound) override;
+  bool isSilent() const override { return false; }
+
+ private:
+  MixerAudio(std::filesystem::path assetDir, LogLine log);
+
+  std::filesystem::path assetDir_;
+  LogLine log_;
+  std::map<int, Mix_Chunk*> chunks_;
+  int nextId_ = 1;
+  float volume_ = 1.0f;
+};
+
+}  // namespace tiltwick::engine

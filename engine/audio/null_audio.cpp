@@ -1,0 +1,31 @@
+#include "engine/audio/null_audio.h"
+
+#include "engine/audio/sound_file.h"
+
+namespace tiltwick::engine {
+
+NullAudio::NullAudio(std::filesystem::path assetDir, LogLine log)
+    : assetDir_(std::move(assetDir)), log_(std::move(log)) {}
+
+SoundHandle NullAudio::loadSound(const std::string& fileName) {
+  std::string error;
+  if (!findSoundFile(assetDir_, fileName, error)) {
+    if (log_) log_(error);
+    return {};
+  }
+  const int id = nextId_++;
+  loaded_[id] = fileName;
+  return {id};
+}
+
+void NullAudio::play(SoundHandle sound) {
+  const auto found = loaded_.find(sound.id);
+  if (found == loaded_.end()) return;
+  plays_.push_back({found->second, volume_});
+}
+
+void NullAudio::setMasterVolume(float volume) { volume_ = clampVolume(volume); }
+
+void NullAudio::dispose(SoundHandle sound) { loaded_.erase(sound.id); }
+
+}  // namespace tiltwick::engine

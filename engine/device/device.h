@@ -1,0 +1,80 @@
+#pragma once
+// What the game asks of the machine it runs on: its platform, the system events, quitting,
+// and the phone-only display settings, which here are recorded rather than applied.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tiltwick::engine {
+
+// The facts a device reports about itself; tests build one to stand in for another platform.
+struct DeviceInfo {
+  std::string platformName{};            // "Linux", "Android", "iOS", ...
+  std::string platformVersion{};         // the OS release
+  std::string environment = "device";    // "device" or "simulator"
+  std::optional<int> androidApiLevel{};  // only on Android, when reported
+
+  // This machine, as SDL and the kernel name it.
+  static DeviceInfo thisMachine(bool simulator);
+};
+
+struct SystemEvent {
+  std::string type{};  // "applicationExit", "applicationStart", ...
+};
+
+struct SafeAreaInsets {
+  float top = 0, left = 0, bottom = 0, right = 0;
+};
+
+using SystemEventListener = std::function<void(const SystemEvent&)>;
+using SystemEventListenerId = int;
+
+class Device {
+ public:
+  explicit Device(DeviceInfo info) : info_(std::move(info)) {}
+
+  const std::string& platformName() const { return info_.platformName; }
+  const std::string& platformVersion() const { return info_.platformVersion; }
+  const std::string& environment() const { return info_.environment; }
+  bool isSimulator() const { return info_.environment == "simulator"; }
+  std::optional<int> androidApiLevel() const { return info_.androidApiLevel; }
+
+  // Listeners hear every system event in the order they were added. One may remove itself
+  // or another while an event is delivered; a listener added then hears the next event.
+  SystemEventListenerId addSystemEventListener(SystemEventListener listener);
+  void removeSystemEventListener(SystemEventListenerId id);
+  void emitSystemEvent(const std::string& type);
+
+  // Asks the main loop to end; it reads quitRequested once a frame.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // None until the game first sets it.
+  void setStatusBarHidden(bool hidden) { statusBarHidden_ = hidden; }
+  std::optional<bool> statusBarHidden() const { return statusBarHidden_; }
+
+  // The Android system-UI visibility ("lowProfile", "immersiveSticky", ...): empty until set;
+  // every setting is kept in order.
+  void setSystemUiMode(const std::string& mode);
+  std::string systemUiMode() const;
+  const std::vector<std::string>& systemUiModeHistory() const { return systemUiModes_; }
+
+  void setMultitouchEnabled(bool enabled) { multitouchEnabled_ = enabled; }
+  bool multitouchEnabled() const { return multitouchEnabled_; }
+
+  // A desktop window has no notch or rounded corners.
+  SafeAreaInsets safeAreaInsets() const { return {}; }
+
+ private:
+  DeviceInfo info_;
+  std::map<SystemEventListenerId, SystemEventListener> listeners_;
+  SystemEventListenerId nextListenerId_ = 1;
+  bool quitRequested_ = false;
+  std::optional<bool> statusBarHidden_;
+  std::vector<std::string> systemUiModes_;
+  bool multitouchEnabled_ = false;
+};
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,44 @@
+#pragma once
+// The interstitial-ad network's plug-in as the game calls it: initialised once with the SDK
+// key and a listener, then asked to load and show interstitials. Every report reaches the
+// listener from update(), between frames, never from inside the call that caused it.
+#include <functional>
+#include <string>
+
+namespace tiltwick::engine {
+
+struct AdEvent {
+  std::string name = "adsRequest";
+  std::string provider{};
+  std::string phase{};  // "init", "loaded", "displayed", "playbackBegan", "hidden",
+                        // "playbackEnded", "clicked", "failed", ...
+  std::string type{};   // the ad type, "interstitial"
+  bool isError = false;
+  std::string response{};  // why it failed, when isError
+};
+
+using AdListener = std::function<void(const AdEvent&)>;
+
+struct AdInitOptions {
+  bool verboseLogging = false;
+};
+
+class InterstitialAdPlugin {
+ public:
+  virtual ~InterstitialAdPlugin() = default;
+
+  virtual void init(const std::string& sdkKey, AdListener listener, AdInitOptions options) = 0;
+  virtual void setAgeRestricted(bool restricted) = 0;
+  virtual void load(const std::string& adType) = 0;
+  virtual void show(const std::string& adType) = 0;
+  virtual bool isLoaded(const std::string& adType) const = 0;
+
+  // Called by the engine once a frame with the time since the last call.
+  virtual void update(double elapsedMs) = 0;
+  // A shown interstitial covers the whole screen and takes every touch; the engine draws it
+  // while this is true and routes a touch to dismissOverlay.
+  virtual bool overlayShown() const = 0;
+  virtual void dismissOverlay() = 0;
+};
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,96 @@
+#pragma once
+// An ad network without a network: each load is answered from a script (an ad after a delay,
+// a failure, or silence), and a shown ad is a full-screen overlay that closes when touched or
+// by itself after a few seconds. It keeps the SDK key to itself.
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/ad_plugin.h"
+
+namespace tiltwick::engine {
+
+enum class AdOutcome { fill, fail, silent };
+
+// How the stand-in answers one load request.
+struct AdScript {
+  AdOutcome outcome = AdOutcome::fill;
+  double delayMs = 500;  // until "loaded" or "failed"
+  bool video = false;    // a video also reports "playbackBegan" and "playbackEnded"
+};
+
+class StandInAdPlugin final : public InterstitialAdPlugin {
+ public:
+  static constexpr const char* providerName = "standIn";
+  static constexpr double defaultAutoCloseMs = 3000;
+
+  void init(const std::string& sdkKey, AdListener listener, AdInitOptions options) override;
+  void setAgeRestricted(bool restricted) override { ageRestricted_ = restricted; }
+  void load(const std::string& adType) override;
+  void show(const std::string& adType) override;
+  bool isLoaded(const std::string& adType) const override;
+
+  void update(double elapsedMs) override;
+  bool overlayShown() const override { return shown_.has_value(); }
+  void dismissOverlay() override { closeOverlay(); }
+  // A touch on the ad itself: "clicked", then it closes.
+  void clickOverlay();
+
+  // Scripting: answers for the next loads, in order; when none is queued the default holds.
+  void queueResponse(AdScript script) { responses_.push_back(script); }
+  void setDefaultResponse(AdScript script) { defaultResponse_ = script; }
+  void setInitDelay(double ms) { initDelayMs_ = ms; }
+  void setAutoClose(double ms) { autoCloseMs_ = ms; }
+
+  // What the game asked of it.
+  int initCount() const { return initCount_; }
+  bool wasInitialisedWithKey(std::string_view key) const {
+    return initCount_ > 0 && key == sdkKey_;
+  }
+  bool verboseLogging() const { return options_.verboseLogging; }
+  std::optional<bool> ageRestricted() const { return ageRestricted_; }
+  const std::vector<std::string>& loadRequests() const { return loads_; }
+  const std::vector<std::string>& showRequests() const { return shows_; }
+  const std::vector<AdEvent>& deliveredEvents() const { return delivered_; }
+
+ private:
+  struct ReadyAd {
+    std::string type;
+    bool video;
+  };
+  struct Scheduled {
+    double atMs;
+    long sequence;
+    AdEvent event;
+    std::optional<ReadyAd> becomesReady;  // a "loaded" report makes its ad ready as it arrives
+  };
+
+  void schedule(double delayMs, const std::string& phase, const std::string& type,
+                std::string failure = {}, std::optional<ReadyAd> becomesReady = {});
+  void closeOverlay();
+
+  std::string sdkKey_;
+  AdListener listener_;
+  AdInitOptions options_;
+  int initCount_ = 0;
+  std::optional<bool> ageRestricted_;
+  std::vector<std::string> loads_;
+  std::vector<std::string> shows_;
+
+  std::deque<AdScript> responses_;
+  AdScript defaultResponse_;
+  double initDelayMs_ = 0;
+  double autoCloseMs_ = defaultAutoCloseMs;
+
+  double nowMs_ = 0;
+  long nextSequence_ = 0;
+  std::vector<Scheduled> scheduled_;
+  std::vector<ReadyAd> ready_;
+  std::optional<ReadyAd> shown_;
+  double closesAtMs_ = 0;
+  std::vector<AdEvent> delivered_;
+};
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,50 @@
+#pragma once
+// The app's documents folder: whole-file reads and atomic whole-file replacement of plain
+// file names inside one folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tiltwick::engine {
+
+// The result of a write: ok, or the reason it failed (the old file is then untouched).
+struct WriteResult {
+  bool ok = false;
+  std::string error{};
+  explicit operator bool() const { return ok; }
+};
+
+// The default folder: $XDG_DATA_HOME (when absolute) or $HOME/.local/share, plus appName.
+// Takes the two variables' values (null when unset) so it can be checked without the environment.
+std::filesystem::path defaultDocumentsPath(const char* xdgDataHome, const char* home,
+                                           std::string_view appName = "tiltwick");
+// The same, read from this process's environment.
+std::filesystem::path defaultDocumentsPath(std::string_view appName = "tiltwick");
+
+class DocumentsFolder {
+ public:
+  // Creates the folder (and its parents) when it is missing; a folder that cannot be made
+  // shows up later as failed writes and missing reads.
+  explicit DocumentsFolder(std::filesystem::path folder);
+
+  const std::filesystem::path& path() const { return folder_; }
+
+  // A plain name names a file directly inside the folder: not empty, no path separator,
+  // no "..", no NUL. Every operation refuses other names.
+  static bool isPlainName(std::string_view name);
+  std::optional<std::filesystem::path> pathFor(std::string_view name) const;
+
+  // The whole content, or none when the file is missing, unreadable or the name is refused.
+  std::optional<std::string> read(std::string_view name) const;
+  // True when a regular file of that name exists.
+  bool exists(std::string_view name) const;
+  // Replaces the file whole: a temporary file in the same folder is written, flushed to disk
+  // and renamed over the old one, so a reader sees the old content or the new, never a mix.
+  WriteResult replace(std::string_view name, std::string_view content) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace tiltwick::engine

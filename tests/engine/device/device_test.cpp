@@ -1,0 +1,77 @@
+#include "engine/device/device.h"
+
+#include <gtest/gtest.h>
+
+namespace tiltwick::engine {
+namespace {
+
+TEST(DeviceInfoTest, ThisMachineIsLinuxWithoutAnAndroidLevel) {
+  const Device device(DeviceInfo::thisMachine(false));
+  EXPECT_EQ(device.platformName(), "Linux");
+  EXPECT_FALSE(device.platformVersion().empty());
+  EXPECT_EQ(device.environment(), "device");
+  EXPECT_EQ(device.androidApiLevel(), std::nullopt);
+
+  const Device simulator(DeviceInfo::thisMachine(true));
+  EXPECT_EQ(simulator.environment(), "simulator");
+  EXPECT_TRUE(simulator.isSimulator());
+}
+
+TEST(DeviceTest, SystemEventsReachEveryListenerInOrder) {
+  Device device(DeviceInfo{"Linux", "6.1", "device", std::nullopt});
+  std::vector<std::string> heard;
+  device.addSystemEventListener([&](const SystemEvent& e) { heard.push_back("first " + e.type); });
+  const auto second = device.addSystemEventListener(
+      [&](const SystemEvent& e) { heard.push_back("second " + e.type); });
+
+  device.emitSystemEvent("applicationExit");
+  device.removeSystemEventListener(second);
+  device.emitSystemEvent("applicationSuspend");
+
+  EXPECT_EQ(heard, (std::vector<std::string>{"first applicationExit", "second applicationExit",
+                                             "first applicationSuspend"}));
+}
+
+TEST(DeviceTest, AListenerMayRemoveListenersWhileAnEventIsDelivered) {
+  Device device(DeviceInfo{"Linux", "6.1", "device", std::nullopt});
+  std::vector<std::string> heard;
+  SystemEventListenerId self = 0, later = 0;
+  // A scene's exit handler quits and removes itself and the next scene's handler.
+  self = device.addSystemEventListener([&](const SystemEvent&) {
+    heard.push_back("self");
+    device.quit();
+    device.removeSystemEventListener(self);
+    device.removeSystemEventListener(later);
+  });
+  later = device.addSystemEventListener([&](const SystemEvent&) { heard.push_back("later"); });
+
+  device.emitSystemEvent("applicationExit");
+  device.emitSystemEvent("applicationExit");
+
+  EXPECT_EQ(heard, std::vector<std::string>{"self"});
+  EXPECT_TRUE(device.quitRequested());
+}
+
+TEST(DeviceTest, PhoneDisplaySettingsAreRecordedFromUnset) {
+  Device device(DeviceInfo{"Android", "4.4", "device", 18});
+  EXPECT_EQ(device.androidApiLevel(), 18);
+  EXPECT_EQ(device.statusBarHidden(), std::nullopt);
+  EXPECT_EQ(device.systemUiMode(), "");
+  EXPECT_FALSE(device.multitouchEnabled());
+
+  device.setStatusBarHidden(true);
+  device.setSystemUiMode("lowProfile");
+  device.setSystemUiMode("immersiveSticky");
+  device.setMultitouchEnabled(true);
+
+  EXPECT_EQ(device.statusBarHidden(), true);
+  EXPECT_EQ(device.systemUiMode(), "immersiveSticky");
+  EXPECT_EQ(device.systemUiModeHistory(),
+            (std::vector<std::string>{"lowProfile", "immersiveSticky"}));
+  EXPECT_TRUE(device.multitouchEnabled());
+  const SafeAreaInsets insets = device.safeAreaInsets();
+  EXPECT_EQ(insets.top + insets.left + insets.bottom + insets.right, 0.0f);
+}
+
+}  // namespace
+}  // namespace tiltwick::engine

@@ -1,0 +1,139 @@
+#include "engine/storage/documents_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+
+#include "tests/engine/storage/temp_folder.h"
+
+namespace tiltwick::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentsFolderTest : public ::testing::Test {
+ protected:
+  testing::TempFolder temp;
+  DocumentsFolder docs{temp.path() / "docs"};
+
+  // Everything in the folder, so a test sees stray temporary files too.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(docs.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(DocumentsFolderTest, MissingFileReadsAsNoneAndDoesNotExist) {
+  EXPECT_TRUE(fs::is_directory(docs.path()));
+  EXPECT_EQ(docs.read("level3highscore.txt"), std::nullopt);
+  EXPECT_FALSE(docs.exists("level3highscore.txt"));
+}
+
+TEST_F(DocumentsFolderTest, ReplaceWritesTheWholeContentAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(docs.replace("appRate.txt", "12345"));
+  ASSERT_TRUE(docs.replace("appRate.txt", "-1"));
+  EXPECT_TRUE(docs.exists("appRate.txt"));
+  EXPECT_EQ(docs.read("appRate.txt"), "-1");
+  EXPECT_EQ(entries(), std::vector<std::string>{"appRate.txt"});
+}
+
+TEST_F(DocumentsFolderTest, EmptyContentIsAFileThatExists) {
+  ASSERT_TRUE(docs.replace("level1.txt", ""));
+  EXPECT_TRUE(docs.exists("level1.txt"));
+  EXPECT_EQ(docs.read("level1.txt"), "");
+}
+
+TEST_F(DocumentsFolderTest, NamesThatCouldLeaveTheFolderAreRefusedEverywhere) {
+  const std::string refused[] = {"",
+                                 ".",
+                                 "..",
+                                 "../escape.txt",
+                                 "a/b",
+                                 "/etc/passwd",
+                                 "sub\\x.txt",
+                                 "x..y",
+                                 std::string("a\0b", 3)};
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(DocumentsFolder::isPlainName(name));
+    const WriteResult result = docs.replace(name, "data");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("refused"), std::string::npos);
+    EXPECT_EQ(docs.read(name), std::nullopt);
+    EXPECT_FALSE(docs.exists(name));
+  }
+  EXPECT_FALSE(fs::exists(temp.path() / "escape.txt"));
+  EXPECT_TRUE(entries().empty());
+
+  for (const char* name : {"level75blocks.txt", "settings.json", ".hidden", "a.b.c"}) {
+    EXPECT_TRUE(DocumentsFolder::isPlainName(name)) << name;
+  }
+}
+
+TEST_F(DocumentsFolderTest, AFailedWriteKeepsTheOldFileAndReportsWhy) {
+  ASSERT_TRUE(docs.replace("level2blocks.txt", "old layout"));
+
+  // A file-size limit makes the write itself fail; it binds root too.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const WriteResult result = docs.replace("level2blocks.txt", std::string(4096, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("level2blocks.txt"), std::string::npos) << result.error;
+  EXPECT_EQ(docs.read("level2blocks.txt"), "old layout");
+  EXPECT_EQ(entries(), std::vector<std::string>{"level2blocks.txt"});
+}
+
+TEST_F(DocumentsFolderTest, ATargetThatIsAFolderIsLeftAloneAndTheFailureReported) {
+  fs::create_directory(docs.path() / "level4.txt");
+  std::ofstream(docs.path() / "level4.txt" / "inside") << "kept";
+
+  const WriteResult result = docs.replace("level4.txt", "1");
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_FALSE(docs.exists("level4.txt"));
+  EXPECT_EQ(docs.read("level4.txt"), std::nullopt);
+  EXPECT_TRUE(fs::exists(docs.path() / "level4.txt" / "inside"));
+  EXPECT_EQ(entries(), std::vector<std::string>{"level4.txt"});
+}
+
+TEST_F(DocumentsFolderTest, AVanishedFolderMakesWritesFailWithoutCrashing) {
+  fs::remove_all(docs.path());
+  const WriteResult result = docs.replace("appRate.txt", "1");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find(docs.path().string()), std::string::npos) << result.error;
+}
+
+TEST(DefaultDocumentsPath, FollowsTheXdgDataFolder) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/data/xdg", "/home/pat", "/data/xdg/tiltwick"},
+      {nullptr, "/home/pat", "/home/pat/.local/share/tiltwick"},
+      {"", "/home/pat", "/home/pat/.local/share/tiltwick"},
+      {"relative/data", "/home/pat", "/home/pat/.local/share/tiltwick"},  // ignored: not absolute
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(defaultDocumentsPath(c.xdgDataHome, c.home), c.expected)
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+  }
+}
+
+}  // namespace
+}  // namespace tiltwick::engine

@@ -1,0 +1,118 @@
+#include "engine/storage/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "tests/engine/storage/temp_folder.h"
+
+namespace tiltwick::engine {
+namespace {
+
+using nlohmann::json;
+
+const json startUpDefaults = {{"isSoundOn", true}, {"isMusicOn", true}, {"adCount", 1}};
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  testing::TempFolder temp;
+  DocumentsFolder docs{temp.path()};
+  std::vector<std::string> logLines;
+
+  SettingsStore makeStore() {
+    return SettingsStore(docs, [this](const std::string& line) { logLines.push_back(line); });
+  }
+  json storedFile() const {
+    const auto text = docs.read(SettingsStore::defaultFileName);
+    return text ? json::parse(*text, nullptr, false) : json();
+  }
+};
+
+TEST_F(SettingsStoreTest, AMissingFileIsCreatedHoldingTheDefaults) {
+  SettingsStore store = makeStore();
+  EXPECT_TRUE(store.open(startUpDefaults));
+  EXPECT_EQ(storedFile(), startUpDefaults);
+  EXPECT_EQ(store.getBool("isSoundOn"), true);
+  EXPECT_EQ(store.getNumber("adCount"), 1.0);
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsStoreTest, StoredValuesWinAndOnlyMissingKeysGetDefaults) {
+  ASSERT_TRUE(docs.replace(SettingsStore::defaultFileName, R"({"adCount": 7, "player": "Ana"})"));
+  SettingsStore store = makeStore();
+  store.open(startUpDefaults);
+  EXPECT_EQ(storedFile(),
+            (json{{"adCount", 7}, {"player", "Ana"}, {"isSoundOn", true}, {"isMusicOn", true}}));
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsStoreTest, EveryChangeRewritesTheFileForTheNextRun) {
+  {
+    SettingsStore store = makeStore();
+    store.open(startUpDefaults);
+    EXPECT_TRUE(store.set("isMusicOn", false));
+    EXPECT_TRUE(store.set("volume", 0.25));
+    EXPECT_TRUE(store.set("name", "Tiltwick"));
+    EXPECT_EQ(storedFile()["isMusicOn"], false);
+  }
+  SettingsStore nextRun = makeStore();
+  nextRun.open(startUpDefaults);
+  EXPECT_EQ(nextRun.getBool("isMusicOn"), false);
+  EXPECT_EQ(nextRun.getNumber("volume"), 0.25);
+  EXPECT_EQ(nextRun.getString("name"), "Tiltwick");
+  EXPECT_EQ(nextRun.getString("isMusicOn"), std::nullopt);  // asked as the wrong type
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsReplacedByTheDefaultsWithOneLogLine) {
+  const char* damaged[] = {"{\"isSoundOn\": tr", "", "[true, 1]", "42", "\"text\"", "\x89PNG\r\n"};
+  for (const char* content : damaged) {
+    SCOPED_TRACE(content);
+    logLines.clear();
+    ASSERT_TRUE(docs.replace(SettingsStore::defaultFileName, content));
+    SettingsStore store = makeStore();
+    EXPECT_TRUE(store.open(startUpDefaults));
+    EXPECT_EQ(storedFile(), startUpDefaults);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(SettingsStore::defaultFileName), std::string::npos) << logLines[0];
+  }
+}
+
+TEST_F(SettingsStoreTest, AnUnsupportedValueIsRefusedWithTheNotice) {
+  SettingsStore store = makeStore();
+  store.open(startUpDefaults);
+  const json before = storedFile();
+
+  for (const json& value : {json::array({1, 2}), json::object({{"a", 1}}), json(nullptr),
+                            json(std::numeric_limits<double>::quiet_NaN())}) {
+    SCOPED_TRACE(value.dump());
+    logLines.clear();
+    EXPECT_FALSE(store.set("highScores", value));
+    EXPECT_EQ(logLines,
+              std::vector<std::string>{SettingsStore::unsupportedTypeNotice("highScores", value)});
+    EXPECT_EQ(store.get("highScores"), std::nullopt);
+    EXPECT_EQ(storedFile(), before);
+  }
+}
+
+TEST_F(SettingsStoreTest, AnUnsupportedDefaultIsLeftOutAndTheRestStored) {
+  SettingsStore store = makeStore();
+  json defaults = startUpDefaults;
+  defaults["levels"] = json::array({1, 2, 3});
+  store.open(defaults);
+  EXPECT_EQ(storedFile(), startUpDefaults);
+  EXPECT_EQ(logLines, std::vector<std::string>{
+                          SettingsStore::unsupportedTypeNotice("levels", defaults["levels"])});
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReportedAndTheStoreGoesOn) {
+  std::filesystem::create_directory(docs.path() / SettingsStore::defaultFileName);
+  SettingsStore store = makeStore();
+  EXPECT_FALSE(store.open(startUpDefaults));
+  EXPECT_EQ(store.getBool("isSoundOn"), true);
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("not saved"), std::string::npos) << logLines[0];
+}
+
+}  // namespace
+}  // namespace tiltwick::engine
