@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/timing/frame_timers.h"
+
+namespace tiltwick::engine {
+namespace {
+
+// Runs frames until `frames` have passed, recording on which frame each call came.
+class FrameTimersTest : public ::testing::Test {
+ protected:
+  void runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      timers.beginFrame();
+      timers.tick();
+    }
+  }
+  std::function<void()> record(const std::string& name) {
+    return [this, name] { calls.push_back(name + "@" + std::to_string(timers.frame())); };
+  }
+  FrameTimers timers;
+  std::vector<std::string> calls;
+};
+
+struct DelayCase {
+  double seconds;
+  long frames;
+};
+
+TEST(FrameTimersDelay, SecondsBecomeWholeFramesRoundedUp) {
+  const DelayCase cases[] = {
+      {0.1, 3}, {1.0 / 30, 1}, {0.5, 15}, {2, 60}, {0.05, 2}, {1, 30}, {8.5, 255},
+      {0.01, 1}, {0, 1}, {-3, 1}, {0.0334, 2},
+  };
+  for (const DelayCase& c : cases) EXPECT_EQ(FrameTimers::delayFrames(c.seconds), c.frames) << c.seconds;
+}
+
+TEST_F(FrameTimersTest, FiresOnTheFrameItsDelayNamesCountedFromTheFrameItWasScheduledIn) {
+  for (const DelayCase& c : {DelayCase{0.1, 3}, {1.0 / 30, 1}, {0.5, 15}, {2, 60}, {0.05, 2}}) {
+    calls.clear();
+    runFrames(5);  // some frame F > 0
+    const long scheduledIn = timers.frame();
+    timers.schedule(c.seconds, record("t"));
+    runFrames(70);
+    EXPECT_EQ(calls, std::vector<std::string>{"t@" + std::to_string(scheduledIn + c.frames)}) << c.seconds;
+  }
+}
+
+TEST_F(FrameTimersTest, RepeatsEveryDelayTheGivenNumberOfTimesThenStops) {
+  timers.schedule(0.1, record("r"), 3);
+  runFrames(20);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r@3", "r@6", "r@9"}));
+  EXPECT_TRUE(timers.isEmpty());
+}
+
+TEST_F(FrameTimersTest, ZeroOrNegativeRepeatsRunForEver) {
+  timers.schedule(1, record("gc"), 0);
+  timers.schedule(1, record("neg"), -1);
+  runFrames(300);
+  EXPECT_EQ(calls.size(), 20u);
+  EXPECT_EQ(calls.back(), "neg@300");
+  EXPECT_EQ(timers.size(), 2u);
+}
+
+TEST_F(FrameTimersTest, ScheduledEarlierInAFrameThanTheTickStillCountsFromThatFrame) {
+  runFrames(4);
+  timers.beginFrame();                      // frame 5: a contact handler schedules, then the tick
+  timers.schedule(0.01, record("reset"));  // "next frame"
+  timers.tick();
+  EXPECT_TRUE(calls.empty());
+  runFrames(1);
+  EXPECT_EQ(calls, std::vector<std::string>{"reset@6"});
+}
+
+TEST_F(FrameTimersTest, TicksAloneCountFramesToo) {
+  timers.schedule(0.1, record("t"));
+  for (int i = 0; i < 3; ++i) timers.tick();
+  EXPECT_EQ(calls, std::vector<std::string>{"t@3"});
+}
+
+TEST_F(FrameTimersTest, DueTimersFireOldestFirst) {
+  timers.schedule(0.1, record("a"));
+  timers.schedule(0.05, record("b"), 0);  // due on 2, 4, 6, ...
+  timers.schedule(0.1, record("c"));
+  runFrames(4);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b@2", "a@3", "c@3", "b@4"}));
+}
+
+TEST_F(FrameTimersTest, CancelStopsOneTimerAndStaleHandlesDoNothing) {
+  const FrameTimerHandle once = timers.schedule(0.1, record("once"));
+  const FrameTimerHandle other = timers.schedule(1, record("other"));
+  runFrames(3);
+  timers.cancel(once);              // already fired
+  timers.cancel(FrameTimerHandle{});  // default
+  EXPECT_TRUE(timers.isActive(other));
+  timers.cancel(other);
+  timers.cancel(other);  // twice
+  EXPECT_FALSE(timers.isActive(other));
+  runFrames(40);
+  EXPECT_EQ(calls, std::vector<std::string>{"once@3"});
+}
+
+// Records when what a timer's call holds is destroyed.
+struct DestroyLog {
+  DestroyLog(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  ~DestroyLog() { log_.push_back(name_); }
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST_F(FrameTimersTest, CancelAllReleasesEveryTimerNewestFirst) {
+  std::vector<std::string> destroyed;
+  for (const char* name : {"first", "second", "third"}) {
+    auto held = std::make_shared<DestroyLog>(destroyed, name);
+    timers.schedule(1, [held] {});
+  }
+  timers.cancelAll();
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"third", "second", "first"}));
+  EXPECT_TRUE(timers.isEmpty());
+  runFrames(40);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(FrameTimersTest, ACallMayCancelItselfAnotherOrAllAndTheCancelledDoNotRun) {
+  FrameTimerHandle self, later;
+  self = timers.schedule(0.1, [&] {
+    record("self")();
+    timers.cancel(self);
+  }, 0);
+  timers.schedule(0.1, [&] {
+    record("killer")();
+    timers.cancel(later);
+  });
+  later = timers.schedule(0.1, record("later"));
+  runFrames(10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"self@3", "killer@3"}));
+  EXPECT_TRUE(timers.isEmpty());
+}
+
+TEST_F(FrameTimersTest, CancelAllFromInsideACallStopsTheRestOfTheTickAndKeepsTheCallAlive) {
+  auto alive = std::make_shared<int>(7);
+  timers.schedule(0.1, [&, alive] {
+    timers.cancelAll();
+    calls.push_back("value " + std::to_string(*alive));  // its captures are still there
+  }, 0);
+  timers.schedule(0.1, record("after"));
+  std::weak_ptr<int> watch = alive;
+  alive.reset();
+  runFrames(10);
+  EXPECT_EQ(calls, std::vector<std::string>{"value 7"});
+  EXPECT_TRUE(watch.expired());  // released once the call returned
+  EXPECT_TRUE(timers.isEmpty());
+}
+
+TEST_F(FrameTimersTest, ACallMayScheduleTimersThatCountFromItsFrame) {
+  timers.schedule(0.1, [&] {
+    record("outer")();
+    timers.schedule(0, record("next"));
+    timers.schedule(0.1, record("three"));
+  });
+  runFrames(10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"outer@3", "next@4", "three@6"}));
+}
+
+TEST_F(FrameTimersTest, CancelAllInsideACallThenScheduleKeepsOnlyTheNewTimer) {
+  timers.schedule(0.1, [&] {
+    timers.cancelAll();
+    timers.schedule(0.1, record("fresh"));
+  });
+  timers.schedule(1, record("old"), 0);
+  runFrames(40);
+  EXPECT_EQ(calls, std::vector<std::string>{"fresh@6"});
+}
+
+}  // namespace
+}  // namespace tiltwick::engine
