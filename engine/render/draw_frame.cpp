@@ -1,0 +1,24 @@
+#include "engine/render/draw_frame.h"
+
+#include <SDL.h>
+
+namespace tiltwick::engine {
+
+void drawTreeInto(SDL_Renderer* renderer, SdlPainter& painter, const Letterbox& box,
+                  const Group& root, Color clear) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const PixelRect bleed = box.bleedPixels();
+  if (bleed.width <= 0 || bleed.height <= 0) return;  // a minimised window: nothing to show
+  const SDL_Rect clip{bleed.x, bleed.y, bleed.width, bleed.height};
+  SDL_RenderSetClipRect(renderer, &clip);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderFillRect(renderer, &clip);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  root.draw(painter, box.contentToPixels(), 1.0f);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,63 @@
+#include "engine/render/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiltwick::engine {
+
+Point Letterbox::toPixels(Point content) const {
+  return {content.x * scale + offsetX, content.y * scale + offsetY};
+}
+
+Point Letterbox::toContent(Point pixel) const {
+  if (scale <= 0) return {};
+  return {(pixel.x - offsetX) / scale, (pixel.y - offsetY) / scale};
+}
+
+PixelRect Letterbox::bleedPixels() const {
+  const Point topLeft = toPixels({bleedArea.x, bleedArea.y});
+  const Point bottomRight =
+      toPixels({bleedArea.x + bleedArea.width, bleedArea.y + bleedArea.height});
+  const int left = std::clamp(static_cast<int>(std::lround(topLeft.x)), 0, pixelWidth);
+  const int top = std::clamp(static_cast<int>(std::lround(topLeft.y)), 0, pixelHeight);
+  const int right = std::clamp(static_cast<int>(std::lround(bottomRight.x)), 0, pixelWidth);
+  const int bottom = std::clamp(static_cast<int>(std::lround(bottomRight.y)), 0, pixelHeight);
+  return {left, top, right - left, bottom - top};
+}
+
+ContentRect Letterbox::visibleContent() const {
+  const Point topLeft = toContent({0, 0});
+  const Point bottomRight =
+      toContent({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+Letterbox computeLetterbox(int pixelWidth, int pixelHeight) {
+  Letterbox box;
+  box.pixelWidth = std::max(pixelWidth, 0);
+  box.pixelHeight = std::max(pixelHeight, 0);
+  box.scale = std::min(box.pixelWidth / contentArea.width, box.pixelHeight / contentArea.height);
+  box.offsetX = (box.pixelWidth - contentArea.width * box.scale) / 2;
+  box.offsetY = (box.pixelHeight - contentArea.height * box.scale) / 2;
+  return box;
+}
+
+Letterbox bleedLetterbox(float scale) {
+  Letterbox box;
+  box.scale = scale > 0 ? scale : 1;
+  box.pixelWidth = static_cast<int>(std::lround(bleedArea.width * box.scale));
+  box.pixelHeight = static_cast<int>(std::lround(bleedArea.height * box.scale));
+  box.offsetX = -bleedArea.x * box.scale;
+  box.offsetY = -bleedArea.y * box.scale;
+  return box;
+}
+
+Point windowPointToContent(Point window, int windowWidth, int windowHeight, int pixelWidth,
+                           int pixelHeight) {
+  const float toPixelX = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
+  const float toPixelY = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
+  return computeLetterbox(pixelWidth, pixelHeight)
+      .toContent({window.x * toPixelX, window.y * toPixelY});
+}
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,45 @@
+#pragma once
+// Where the content area falls in a target's pixels: scaled uniformly to fit, centred, with the
+// bleed around it showing where the target is wider or taller. Pure arithmetic, no SDL.
+#include "engine/display/geometry.h"
+
+namespace tiltwick::engine {
+
+struct ContentRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The area every scene lays out in, and the bleed drawn around it for other screen shapes.
+inline constexpr ContentRect contentArea{0, 0, 600, 1024};
+inline constexpr ContentRect bleedArea{-84, -56, 768, 1136};
+
+struct Letterbox {
+  float scale = 1;                 // target pixels per content point
+  float offsetX = 0, offsetY = 0;  // the pixel where content (0, 0) falls
+  int pixelWidth = 0, pixelHeight = 0;
+
+  Affine contentToPixels() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
+  Point toPixels(Point content) const;
+  Point toContent(Point pixel) const;
+  // The bleed in target pixels, cut to the target; nothing is drawn outside it.
+  PixelRect bleedPixels() const;
+  // The whole target in content points (x and y negative where bars show beside the content).
+  ContentRect visibleContent() const;
+};
+
+// The content area fitted into a target of pixelWidth × pixelHeight.
+Letterbox computeLetterbox(int pixelWidth, int pixelHeight);
+
+// A target exactly the size of the bleed at `scale` pixels a point (the headless view).
+Letterbox bleedLetterbox(float scale);
+
+// A point in window coordinates (what SDL reports for the mouse) to content points, on a window
+// of windowWidth × windowHeight whose drawable is pixelWidth × pixelHeight (larger on high-DPI).
+Point windowPointToContent(Point window, int windowWidth, int windowHeight, int pixelWidth,
+                           int pixelHeight);
+
+}  // namespace tiltwick::engine

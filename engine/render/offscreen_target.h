@@ -1,0 +1,50 @@
+#pragma once
+// The headless target: the whole bleed (768 × 1136 points, content (−84, −56) at pixel (0, 0))
+// drawn by SDL's software renderer into a surface, which can be read back or saved as a PNG.
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/render_target.h"
+#include "engine/render/sdl_painter.h"
+#include "engine/render/sdl_video.h"
+
+struct SDL_Surface;
+
+namespace tiltwick::engine {
+
+class OffscreenTarget final : public RenderTarget {
+ public:
+  // `video` must outlive the target. `scale` is pixels per point (1: 768 × 1136 pixels).
+  // On failure the target draws nothing and error() says why.
+  OffscreenTarget(const SdlVideo& video, std::filesystem::path assetFolder, float scale = 1,
+                  LogLine log = standardErrorLog());
+  ~OffscreenTarget() override;
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  void drawFrame(const Group& root, Color clear) override;
+  Letterbox letterbox() const override { return box_; }
+  // Window coordinates are the surface's pixels here.
+  Point windowToContent(float x, float y) const override { return box_.toContent({x, y}); }
+  AssetLibrary& assets() override { return *assets_; }
+
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+  int pixelWidth() const { return box_.pixelWidth; }
+  int pixelHeight() const { return box_.pixelHeight; }
+  // The colour of a pixel of the last frame; transparent black outside the picture.
+  Color readPixel(int x, int y) const;
+  // Saves the last frame as a PNG, creating folders as needed; written to a temporary file and
+  // renamed, so no reader ever sees half a picture. False (reason in error()) when it cannot.
+  bool writePng(const std::filesystem::path& file);
+
+ private:
+  Letterbox box_;
+  std::string error_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<AssetLibrary> assets_;
+  std::unique_ptr<SdlPainter> painter_;
+};
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,203 @@
+#include "engine/render/sdl_painter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiltwick::engine {
+
+namespace {
+// A missing picture shows as this, so it cannot pass unnoticed on screen.
+constexpr Color missingPictureColor{255, 0, 255, 255};
+
+SDL_Color vertexColor(Color c, float alpha) {
+  const float a = std::clamp(alpha, 0.0f, 1.0f);
+  return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a * 255.0f))};
+}
+
+float largestAxis(const Affine& m) {
+  return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+// Enough sides that no chord strays more than a quarter pixel inside the true circle.
+int circleSegments(float pixelRadius) {
+  constexpr float tolerance = 0.25f;
+  if (pixelRadius <= tolerance) return 8;
+  const float step = 2.0f * std::acos(1.0f - tolerance / pixelRadius);
+  const int sides = static_cast<int>(std::ceil(2.0f * static_cast<float>(M_PI) / step));
+  return std::clamp(sides, 12, 720);
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, AssetLibrary& assets, std::size_t textCacheCapacity)
+    : renderer_(renderer), assets_(assets), textCache_(renderer, textCacheCapacity) {}
+
+void SdlPainter::addVertex(const Affine& toPixels, Point local, SDL_Color color, SDL_FPoint uv) {
+  const Point p = toPixels.apply(local);
+  vertices_.push_back({{p.x, p.y}, color, uv});
+}
+
+void SdlPainter::flush(SDL_Texture* texture) {
+  if (!vertices_.empty() && !indices_.empty()) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlPainter::drawQuad(SDL_Texture* texture, const Affine& toPixels, float x0, float y0,
+                          float x1, float y1, float u0, float v0, float u1, float v1,
+                          SDL_Color color) {
+  addVertex(toPixels, {x0, y0}, color, {u0, v0});
+  addVertex(toPixels, {x1, y0}, color, {u1, v0});
+  addVertex(toPixels, {x1, y1}, color, {u1, v1});
+  addVertex(toPixels, {x0, y1}, color, {u0, v1});
+  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  flush(texture);
+}
+
+void SdlPainter::drawImage(const std::string& file, const Affine& toPixels, Size size,
+                           const ImageRegion* region, Color tint, float alpha, Blend blend) {
+  if (alpha <= 0) return;
+  SDL_Texture* texture = assets_.texture(file);
+  if (!texture) {
+    fillRect(toPixels, size, missingPictureColor, alpha);
+    return;
+  }
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (region) {
+    // The region is in the sheet's declared units, whatever the texture's pixel size.
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float sheetWidth = region->sheetWidth > 0 ? region->sheetWidth : textureWidth;
+    const float sheetHeight = region->sheetHeight > 0 ? region->sheetHeight : textureHeight;
+    if (sheetWidth <= 0 || sheetHeight <= 0) return;
+    u0 = region->x / sheetWidth;
+    v0 = region->y / sheetHeight;
+    u1 = (region->x + region->width) / sheetWidth;
+    v1 = (region->y + region->height) / sheetHeight;
+  }
+  // The texture is shared, so its blend mode is set for this call alone.
+  SDL_SetTextureBlendMode(texture,
+                          blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  const float hw = size.width / 2, hh = size.height / 2;
+  drawQuad(texture, toPixels, -hw, -hh, hw, hh, u0, v0, u1, v1, vertexColor(tint, alpha));
+}
+
+void SdlPainter::fillRect(const Affine& toPixels, Size size, Color fill, float alpha) {
+  if (alpha <= 0) return;
+  const float hw = size.width / 2, hh = size.height / 2;
+  drawQuad(nullptr, toPixels, -hw, -hh, hw, hh, 0, 0, 0, 0, vertexColor(fill, alpha));
+}
+
+void SdlPainter::strokeRect(const Affine& toPixels, Size size, float width, Color stroke,
+                            float alpha) {
+  if (alpha <= 0 || width <= 0) return;
+  // The outline is centred on the edge: half inside the box, half outside.
+  const SDL_Color color = vertexColor(stroke, alpha);
+  const float ow = size.width / 2 + width / 2, oh = size.height / 2 + width / 2;
+  const float iw = std::max(0.0f, size.width / 2 - width / 2);
+  const float ih = std::max(0.0f, size.height / 2 - width / 2);
+  const Point corners[] = {{-ow, -oh}, {ow, -oh}, {ow, oh}, {-ow, oh},
+                           {-iw, -ih}, {iw, -ih}, {iw, ih}, {-iw, ih}};
+  for (const Point& p : corners) addVertex(toPixels, p, color);
+  for (int k = 0; k < 4; ++k) {
+    const int next = (k + 1) % 4;
+    indices_.insert(indices_.end(), {k, next, 4 + next, k, 4 + next, 4 + k});
+  }
+  flush(nullptr);
+}
+
+void SdlPainter::fillCircle(const Affine& toPixels, float radius, Color fill, float alpha) {
+  if (alpha <= 0 || radius <= 0) return;
+  const SDL_Color color = vertexColor(fill, alpha);
+  const int sides = circleSegments(radius * largestAxis(toPixels));
+  addVertex(toPixels, {0, 0}, color);
+  for (int i = 0; i < sides; ++i) {
+    const float angle = 2.0f * static_cast<float>(M_PI) * i / sides;
+    addVertex(toPixels, {radius * std::cos(angle), radius * std::sin(angle)}, color);
+    indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % sides});
+  }
+  flush(nullptr);
+}
+
+void SdlPainter::strokeCircle(const Affine& toPixels, float radius, float width, Color stroke,
+                              float alpha) {
+  if (alpha <= 0 || width <= 0 || radius <= 0) return;
+  const SDL_Color color = vertexColor(stroke, alpha);
+  const float outer = radius + width / 2, inner = std::max(0.0f, radius - width / 2);
+  const int sides = circleSegments(outer * largestAxis(toPixels));
+  for (int i = 0; i < sides; ++i) {
+    const float angle = 2.0f * static_cast<float>(M_PI) * i / sides;
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    addVertex(toPixels, {outer * cs, outer * sn}, color);
+    addVertex(toPixels, {inner * cs, inner * sn}, color);
+    const int o = 2 * i, n = 2 * ((i + 1) % sides);
+    indices_.insert(indices_.end(), {o, n, n + 1, o, n + 1, o + 1});
+  }
+  flush(nullptr);
+}
+
+Size SdlPainter::drawText(const Affine& toPixels, const std::string& text, const TextStyle& style,
+                          Size box, float alpha) {
+  if (text.empty() || style.size <= 0) return {};
+  // Rendered at the size it takes on screen, so it stays sharp at any letterbox scale.
+  const float pixelsPerPoint = std::hypot(toPixels.c, toPixels.d);
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * pixelsPerPoint)), 1,
+                                   maxTextPixelSize);
+  TTF_Font* font = assets_.font(style.font, pixelSize);
+  if (!font) return {};
+  const float pointsPerPixel = style.size / pixelSize;
+
+  const std::vector<std::string> lines = splitLines(text);
+  float blockWidth = 0;
+  for (const std::string& line : lines) {
+    int w = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, nullptr) == 0)
+      blockWidth = std::max(blockWidth, w * pointsPerPixel);
+  }
+  const float lineSkip = TTF_FontLineSkip(font) * pointsPerPixel;
+  const float blockHeight =
+      TTF_FontHeight(font) * pointsPerPixel + lineSkip * static_cast<float>(lines.size() - 1);
+  if (alpha <= 0 || pixelsPerPoint <= 0) return {blockWidth, blockHeight};
+
+  const bool inBox = box.width > 0 || box.height > 0;
+  const float left = inBox ? -box.width / 2 : -blockWidth / 2;
+  const float width = inBox ? box.width : blockWidth;
+  const float top = inBox ? -box.height / 2 : -blockHeight / 2;
+  const SDL_Color color = vertexColor(Color{255, 255, 255, 255}, alpha);
+  const bool axisAligned = toPixels.b == 0 && toPixels.c == 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextLineTexture& line = textCache_.line(font, style.font, pixelSize, lines[i], style.color);
+    if (!line.texture) continue;
+    const float lineWidth = line.width * pointsPerPixel;
+    float x = left;
+    if (style.align == TextAlign::center) x = left + (width - lineWidth) / 2;
+    if (style.align == TextAlign::right) x = left + width - lineWidth;
+    float y = top + lineSkip * static_cast<float>(i);
+    if (axisAligned && toPixels.a != 0 && toPixels.d != 0) {
+      // Whole pixels keep unrotated glyphs crisp.
+      const Point p = toPixels.apply({x, y});
+      x += (std::round(p.x) - p.x) / toPixels.a;
+      y += (std::round(p.y) - p.y) / toPixels.d;
+    }
+    drawQuad(line.texture, toPixels, x, y, x + lineWidth, y + line.height * pointsPerPixel, 0, 0,
+             1, 1, color);
+  }
+  return {blockWidth, blockHeight};
+}
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,130 @@
+#include "engine/display/shapes.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace tiltwick::testing {
+namespace {
+
+using engine::Circle;
+using engine::Rect;
+
+using ShapesRender = RenderFixture;
+
+TEST_F(ShapesRender, RectAppearsAtItsPlaceOverTheBackground) {
+  Rect* rect = root.add<Rect>(100, 50);
+  rect->fill = red;
+  rect->setPosition(300, 200);
+  draw(blue);
+
+  EXPECT_TRUE(colorNear(at(300, 200), red));
+  EXPECT_TRUE(colorNear(at(251, 176), red));  // just inside the top-left corner
+  EXPECT_TRUE(colorNear(at(348, 223), red));  // just inside the bottom-right corner
+  EXPECT_TRUE(colorNear(at(300, 230), blue));
+  EXPECT_TRUE(colorNear(at(245, 200), blue));
+  // Content (−84, −56) is the picture's top-left pixel, and the clear colour fills the bleed.
+  EXPECT_EQ(target->pixelWidth(), 768);
+  EXPECT_EQ(target->pixelHeight(), 1136);
+  EXPECT_TRUE(colorNear(target->readPixel(0, 0), blue));
+  EXPECT_TRUE(colorNear(target->readPixel(767, 1135), blue));
+}
+
+TEST_F(ShapesRender, RectAtTheBleedCornerLandsOnTheFirstPixel) {
+  Rect* rect = root.add<Rect>(4, 4);
+  rect->fill = red;
+  rect->setPosition(-82, -54);
+  draw(blue);
+  EXPECT_TRUE(colorNear(target->readPixel(0, 0), red));
+  EXPECT_TRUE(colorNear(target->readPixel(3, 3), red));
+  EXPECT_TRUE(colorNear(target->readPixel(5, 5), blue));
+}
+
+TEST_F(ShapesRender, RotatedRectTurnsClockwiseAboutItsCentre) {
+  Rect* rect = root.add<Rect>(200, 20);
+  rect->fill = red;
+  rect->setPosition(300, 500);
+  rect->setRotation(45);
+  draw(black);
+
+  EXPECT_TRUE(colorNear(at(300, 500), red));
+  EXPECT_TRUE(colorNear(at(202, 492), black));  // the unrotated top-left corner
+  EXPECT_TRUE(colorNear(at(398, 508), black));  // the unrotated bottom-right corner
+  // Clockwise on screen: the long axis now runs down to the right.
+  EXPECT_TRUE(colorNear(at(360, 560), red));
+  EXPECT_TRUE(colorNear(at(240, 440), red));
+  EXPECT_TRUE(colorNear(at(360, 440), black));
+}
+
+TEST_F(ShapesRender, HalfAlphaBlendsWithWhatIsBeneath) {
+  Rect* rect = root.add<Rect>(100, 100);
+  rect->fill = red;
+  rect->setPosition(300, 300);
+  rect->setAlpha(0.5f);
+  Rect* translucentFill = root.add<Rect>(100, 100);
+  translucentFill->fill = Color{0, 255, 0, 128};
+  translucentFill->setPosition(300, 500);
+  draw(blue);
+
+  EXPECT_TRUE(colorNear(at(300, 300), Color{128, 0, 127, 255}, 4));
+  EXPECT_TRUE(colorNear(at(300, 500), Color{0, 128, 127, 255}, 4));
+}
+
+TEST_F(ShapesRender, StrokeIsCentredOnTheEdge) {
+  Rect* rect = root.add<Rect>(100, 100);
+  rect->fill = red;
+  rect->strokeWidth = 10;
+  rect->stroke = green;
+  rect->setPosition(300, 300);
+  draw(black);
+
+  EXPECT_TRUE(colorNear(at(300, 300), red));
+  EXPECT_TRUE(colorNear(at(247, 300), green));  // outside the left edge by 3
+  EXPECT_TRUE(colorNear(at(253, 300), green));  // inside it by 3
+  EXPECT_TRUE(colorNear(at(257, 300), red));
+  EXPECT_TRUE(colorNear(at(243, 300), black));
+  EXPECT_TRUE(colorNear(at(353, 353), green));  // the bottom-right corner is closed
+}
+
+TEST_F(ShapesRender, CircleIsRoundAtItsSize) {
+  Circle* disc = root.add<Circle>(100);
+  disc->fill = red;
+  disc->strokeWidth = 6;
+  disc->stroke = green;
+  disc->setPosition(300, 500);
+  draw(black);
+
+  EXPECT_TRUE(colorNear(at(300, 500), red));
+  EXPECT_TRUE(colorNear(at(300 + 64, 500 + 64), red));        // r ≈ 90.5 inside the ring
+  EXPECT_TRUE(colorNear(at(300 + 90, 500 - 90), black));      // the bounding box corner
+  EXPECT_TRUE(colorNear(at(300, 500 + 100), green));          // on the ring
+  EXPECT_TRUE(colorNear(at(300 - 70.7f, 500 - 70.7f), green));
+  EXPECT_TRUE(colorNear(at(300 + 106, 500), black));
+}
+
+TEST_F(ShapesRender, HiddenAndTransparentObjectsDrawNothing) {
+  Rect* hidden = root.add<Rect>(100, 100);
+  hidden->fill = red;
+  hidden->setPosition(300, 300);
+  hidden->setVisible(false);
+  Rect* clear = root.add<Rect>(100, 100);
+  clear->fill = red;
+  clear->setPosition(300, 500);
+  clear->setAlpha(0);
+  draw(blue);
+  EXPECT_TRUE(colorNear(at(300, 300), blue));
+  EXPECT_TRUE(colorNear(at(300, 500), blue));
+}
+
+TEST_F(ShapesRender, LargerScaleDrawsTheSameContentAtMorePixels) {
+  makeTarget(2);
+  ASSERT_EQ(target->pixelWidth(), 1536);
+  ASSERT_EQ(target->pixelHeight(), 2272);
+  Rect* rect = root.add<Rect>(10, 10);
+  rect->fill = red;
+  rect->setPosition(0, 0);
+  draw(blue);
+  EXPECT_TRUE(colorNear(target->readPixel(84 * 2 - 9, 56 * 2 - 9), red));
+  EXPECT_TRUE(colorNear(target->readPixel(84 * 2 + 9, 56 * 2 + 9), red));
+  EXPECT_TRUE(colorNear(target->readPixel(84 * 2 + 11, 56 * 2), blue));
+}
+
+}  // namespace
+}  // namespace tiltwick::testing

@@ -1,0 +1,39 @@
+#include "engine/render/window_target.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/display/shapes.h"
+
+namespace tiltwick::engine {
+namespace {
+
+// With the dummy video driver the window exists without a display, drawn by the software renderer.
+TEST(WindowTarget, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
+  std::string error;
+  auto video = SdlVideo::start(true, error);
+  ASSERT_NE(video, nullptr) << error;
+  auto target = WindowTarget::open(*video, "/nonexistent-assets", {}, error);
+  if (!target) GTEST_SKIP() << "no window on this video driver: " << error;
+
+  int width = 0, height = 0;
+  SDL_GetWindowSize(target->window(), &width, &height);
+  EXPECT_GT(width, 0);
+  EXPECT_NEAR(static_cast<float>(width) / height, 600.0f / 1024.0f, 0.01f);
+  EXPECT_STREQ(SDL_GetWindowTitle(target->window()), "Tiltwick");
+
+  Group root;
+  root.add<Rect>(100, 100)->setPosition(300, 512);
+  target->drawFrame(root, Color{0, 0, 0, 255});
+  const Point centre = target->windowToContent(width / 2.0f, height / 2.0f);
+  EXPECT_NEAR(centre.x, 300, 1);
+  EXPECT_NEAR(centre.y, 512, 1);
+  const Point touched = target->touchToContent(0.5f, 0.5f);
+  EXPECT_NEAR(touched.x, 300, 1);
+  EXPECT_NEAR(touched.y, 512, 1);
+  root.clear();
+  target.reset();
+}
+
+}  // namespace
+}  // namespace tiltwick::engine
