@@ -1,1 +1,16 @@
-int main() { return 0; }
+// Tiltwick: the game's executable.
+#include <string>
+#include <vector>
+
+#include "engine/automation/app_runner.h"
+#include "engine/core/engine.h"
+#include "screens/startup.h"
+
+int main(int argc, char** argv) {
+  tiltwick::engine::AppInfo app;
+  app.name = "Tiltwick";
+  app.version = "1.2";
+  app.defaultAssetDir = TILTWICK_ASSET_DIR;
+  app.start = [](tiltwick::engine::Engine& engine) { tiltwick::screens::startGame(engine); };
+  return tiltwick::engine::runApp(app, std::vector<std::string>(argv + 1, argv + argc));
+}

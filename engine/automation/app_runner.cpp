@@ -1,0 +1,100 @@
+#include "engine/automation/app_runner.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/automation/command_line.h"
+#include "engine/automation/script.h"
+#include "engine/automation/script_runner.h"
+#include "engine/core/engine.h"
+#include "engine/storage/documents_folder.h"
+
+namespace tiltwick::engine {
+namespace {
+
+bool hasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::optional<std::string> readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int fail(const std::string& message) {
+  std::cerr << "tiltwick: " << message << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int runApp(const AppInfo& app, const std::vector<std::string>& args) {
+  const std::string program = "tiltwick";
+  auto parsed = parseCommandLine(args);
+  if (auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
+  const CommandLine cl = std::get<CommandLine>(parsed);
+  if (cl.help) {
+    std::cout << usage(program);
+    return 0;
+  }
+  if (cl.version) {
+    std::cout << app.name << " " << app.version << "\n";
+    return 0;
+  }
+  if (!cl.headless && (cl.frames || cl.script || cl.screenshot))
+    return fail("--frames, --script and --screenshot need --headless");
+  if (!cl.headless && !hasDisplay()) {
+    std::cerr << "tiltwick: no display to open a window on. Run headless instead, for example:\n"
+                 "  "
+              << program << " --headless --scene main-screen --frames 90 --screenshot shot.png\n";
+    return 1;
+  }
+
+  std::vector<ScriptCommand> script;
+  if (cl.script) {
+    auto text = readText(*cl.script);
+    if (!text) return fail("cannot read script " + cl.script->string());
+    auto commands = parseScript(*text);
+    if (auto* error = std::get_if<std::string>(&commands))
+      return fail(cl.script->string() + ": " + *error);
+    script = std::get<std::vector<ScriptCommand>>(commands);
+  }
+
+  EngineConfig config;
+  config.headless = cl.headless;
+  config.simulator = cl.simulator;
+  config.assetDir = cl.assets ? *cl.assets : std::filesystem::path(app.defaultAssetDir);
+  config.documentsDir = cl.documents ? *cl.documents : defaultDocumentsPath();
+  try {
+    Engine engine(config);
+    app.start(engine);
+    if (cl.scene) {
+      if (!engine.scenes().has(*cl.scene)) return fail("no scene named '" + *cl.scene + "'");
+      engine.scenes().gotoScene(*cl.scene, Effect::none);
+    }
+    engine.runFrame();
+    if (!cl.headless) {
+      engine.runWindowed();
+      return 0;
+    }
+    if (auto error = runScript(engine, script); !error.empty())
+      return fail(cl.script->string() + ": " + error);
+    for (long i = 0; i < cl.frames.value_or(0); ++i) engine.runFrame();
+    if (cl.screenshot && !engine.writeScreenshot(*cl.screenshot))
+      return fail("cannot write " + cl.screenshot->string());
+    return 0;
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}
+
+}  // namespace tiltwick::engine

@@ -1,0 +1,43 @@
+#include "engine/automation/script_runner.h"
+
+#include "engine/core/engine.h"
+
+namespace tiltwick::engine {
+
+std::string runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
+  using Kind = ScriptCommand::Kind;
+  for (const ScriptCommand& c : commands) {
+    const std::string where = "line " + std::to_string(c.line) + ": ";
+    switch (c.kind) {
+      case Kind::scene:
+        if (!engine.scenes().has(c.text)) return where + "no scene named '" + c.text + "'";
+        engine.scenes().gotoScene(c.text, Effect::none);
+        engine.runFrame();
+        break;
+      case Kind::down:
+        engine.queueTouch(c.touchId, TouchPhase::began, c.point);
+        break;
+      case Kind::move:
+        engine.queueTouch(c.touchId, TouchPhase::moved, c.point);
+        break;
+      case Kind::up:
+        engine.queueTouch(c.touchId, TouchPhase::ended, c.point);
+        break;
+      case Kind::tap:
+        // A touch id of its own, so a tap never ends a finger the script holds down.
+        engine.queueTouch(-1, TouchPhase::began, c.point);
+        engine.runFrame();
+        engine.queueTouch(-1, TouchPhase::ended, c.point);
+        break;
+      case Kind::wait:
+        for (long i = 0; i < c.frames; ++i) engine.runFrame();
+        break;
+      case Kind::shot:
+        if (!engine.writeScreenshot(c.text)) return where + "cannot write " + c.text;
+        break;
+    }
+  }
+  return "";
+}
+
+}  // namespace tiltwick::engine

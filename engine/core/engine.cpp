@@ -1,0 +1,165 @@
+#include "engine/core/engine.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/ad_overlay.h"
+#include "engine/render/offscreen_target.h"
+#include "engine/render/window_target.h"
+#include "engine/timing/frame_rate.h"
+
+namespace tiltwick::engine {
+namespace {
+
+// A slow machine slows the game down rather than running many frames at once to catch up.
+constexpr int maxCatchUpFrames = 3;
+// Touch ids of the mouse and of fingers, kept apart.
+constexpr int mouseTouchId = 1;
+constexpr int firstFingerTouchId = 100;
+
+std::unique_ptr<SdlVideo> startVideo(bool headless) {
+  std::string error;
+  auto video = SdlVideo::start(headless, error);
+  if (!video) throw std::runtime_error("cannot start video: " + error);
+  return video;
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      video_(startVideo(config_.headless)),
+      documents_(config_.documentsDir),
+      device_(DeviceInfo::thisMachine(config_.simulator)) {
+  if (config_.headless) {
+    auto offscreen = std::make_unique<OffscreenTarget>(*video_, config_.assetDir, 1.0f, config_.log);
+    if (!offscreen->ok()) throw std::runtime_error("cannot draw offscreen: " + offscreen->error());
+    target_ = std::move(offscreen);
+  } else {
+    std::string error;
+    target_ = WindowTarget::open(*video_, config_.assetDir, config_.log, error);
+    if (!target_) throw std::runtime_error("cannot open a window: " + error);
+  }
+  SDL_Window* window =
+      config_.headless ? nullptr : static_cast<WindowTarget&>(*target_).window();
+
+  gameLayer_ = stage_.root().add<Group>();
+  sceneView_ = gameLayer_->add<Group>();
+  physics_ = std::make_unique<PhysicsWorld>();
+  audio_ = makeAudio(config_.headless, config_.assetDir, config_.log);
+  particles_ = std::make_unique<ParticleEffects>(stage_.root());
+  services_ = makeServices(config_.headless, window, config_.log);
+  adOverlay_ = std::make_unique<AdOverlay>(stage_.root(), services_.ads);
+  scenes_ = std::make_unique<SceneManager>(*sceneView_, tweens_, config_.log);
+}
+
+Engine::~Engine() {
+  // Scenes first, while everything they hold on to still exists; then the tree, whose objects
+  // let go of their bodies before the world goes.
+  scenes_.reset();
+  stage_.root().clear();
+}
+
+double Engine::timeMs() const { return static_cast<double>(frame_) * frameMs; }
+
+void Engine::queueTouch(int id, TouchPhase phase, Point content) {
+  input_.push_back({id, phase, content});
+}
+
+void Engine::dispatchInput() {
+  while (!input_.empty()) {
+    const QueuedTouch t = input_.front();
+    input_.pop_front();
+    // While scenes cross-fade, new touches are ignored; touches already down may still end.
+    const bool ending = t.phase == TouchPhase::ended || t.phase == TouchPhase::cancelled;
+    if (scenes_->inTransition() && !ending) continue;
+    stage_.dispatchTouch(t.id, t.phase, t.point);
+  }
+}
+
+void Engine::runFrame() {
+  ++frame_;
+  // Timers scheduled by this frame's touches and contacts count from this frame.
+  frameTimers_.beginFrame();
+  dispatchInput();
+  if (physics_->isRunning()) physics_->step();
+  frameEvents_.emit(timeMs());
+  frameTimers_.tick();
+  tweens_.step(frameMs);
+  timers_.advance(frameMs);
+  particles_->update(frameMs);
+  services_.update(frameMs);
+  adOverlay_->update();
+  scenes_->applyPending();
+}
+
+void Engine::draw() { target_->drawFrame(stage_.root(), Color{0, 0, 0, 255}); }
+
+bool Engine::writeScreenshot(const std::filesystem::path& file) {
+  auto* offscreen = dynamic_cast<OffscreenTarget*>(target_.get());
+  if (!offscreen) return false;
+  draw();
+  return offscreen->writePng(file);
+}
+
+void Engine::pumpWindowEvents() {
+  auto& window = static_cast<WindowTarget&>(*target_);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        windowClosed_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        queueTouch(mouseTouchId,
+                   e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended,
+                   window.windowToContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+        queueTouch(mouseTouchId, TouchPhase::moved,
+                   window.windowToContent(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::began
+                                 : e.type == SDL_FINGERUP ? TouchPhase::ended
+                                                          : TouchPhase::moved;
+        queueTouch(firstFingerTouchId + static_cast<int>(e.tfinger.fingerId), phase,
+                   window.touchToContent(e.tfinger.x, e.tfinger.y));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void Engine::runWindowed() {
+  auto nowMs = [] { return static_cast<double>(SDL_GetTicks64()); };
+  double nextFrameMs = nowMs();
+  while (!device_.quitRequested()) {
+    pumpWindowEvents();
+    if (windowClosed_) {
+      // On a desktop, closing the window ends the game whatever the scene does with the event.
+      device_.emitSystemEvent("applicationExit");
+      break;
+    }
+    if (nowMs() < nextFrameMs) {
+      SDL_Delay(static_cast<Uint32>(nextFrameMs - nowMs()) + 1);
+      continue;
+    }
+    for (int i = 0; i < maxCatchUpFrames && nextFrameMs <= nowMs(); ++i) {
+      runFrame();
+      nextFrameMs += frameMs;
+    }
+    if (nextFrameMs < nowMs()) nextFrameMs = nowMs();
+    draw();
+  }
+}
+
+}  // namespace tiltwick::engine

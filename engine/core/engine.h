@@ -1,0 +1,116 @@
+#pragma once
+// The engine: one of each platform module, and the frame that runs them in a fixed order.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/device/log_line.h"
+#include "engine/display/stage.h"
+#include "engine/particles/particle_effects.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/render_target.h"
+#include "engine/render/sdl_video.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/services/services.h"
+#include "engine/storage/documents_folder.h"
+#include "engine/timing/frame_events.h"
+#include "engine/timing/frame_timers.h"
+#include "engine/timing/timers.h"
+#include "engine/timing/tweens.h"
+
+namespace tiltwick::engine {
+
+class AdOverlay;
+
+struct EngineConfig {
+  bool headless = true;
+  bool simulator = false;
+  std::filesystem::path assetDir;
+  std::filesystem::path documentsDir;
+  LogLine log = standardErrorLog();
+};
+
+class Engine {
+ public:
+  // Throws std::runtime_error when the video system or the render target cannot start.
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineConfig& config() const { return config_; }
+  bool isHeadless() const { return config_.headless; }
+
+  Stage& stage() { return stage_; }
+  // The group the game builds in; the particle layer and the ad overlay stay above it.
+  Group& gameLayer() { return *gameLayer_; }
+  // The group that holds the scenes' views; start-up may move it into a group of its own.
+  Group& sceneView() { return *sceneView_; }
+
+  SceneManager& scenes() { return *scenes_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Audio& audio() { return *audio_; }
+  FrameEvents& frameEvents() { return frameEvents_; }
+  FrameTimers& frameTimers() { return frameTimers_; }
+  Tweens& tweens() { return tweens_; }
+  Timers& timers() { return timers_; }
+  ParticleEffects& particles() { return *particles_; }
+  DocumentsFolder& documents() { return documents_; }
+  Device& device() { return device_; }
+  Services& services() { return services_; }
+  RenderTarget& renderTarget() { return *target_; }
+  const LogLine& log() const { return config_.log; }
+
+  // Input waits for the start of the next frame, as a touch screen's events would.
+  void queueTouch(int id, TouchPhase phase, Point content);
+
+  // One frame: input, physics and its contacts, per-frame listeners, frame timers, tweens,
+  // millisecond timers, particles, services, the pending scene change. Drawing is apart:
+  // a window draws once after each round of frames, a headless run only when asked.
+  void runFrame();
+  void draw();
+  long frameCount() const { return frame_; }
+  double timeMs() const;
+
+  // Headless only: a PNG of the last frame's whole 768 × 1136 view.
+  bool writeScreenshot(const std::filesystem::path& file);
+
+  // Plays in the window, in real time, until the game quits or the window is closed.
+  void runWindowed();
+
+ private:
+  struct QueuedTouch {
+    int id;
+    TouchPhase phase;
+    Point point;
+  };
+  void dispatchInput();
+  void pumpWindowEvents();
+
+  EngineConfig config_;
+  std::unique_ptr<SdlVideo> video_;
+  std::unique_ptr<RenderTarget> target_;
+  Stage stage_;
+  Group* gameLayer_ = nullptr;
+  Group* sceneView_ = nullptr;
+  FrameEvents frameEvents_;
+  FrameTimers frameTimers_;
+  Tweens tweens_;
+  Timers timers_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<ParticleEffects> particles_;
+  DocumentsFolder documents_;
+  Device device_;
+  Services services_;
+  std::unique_ptr<AdOverlay> adOverlay_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::deque<QueuedTouch> input_;
+  long frame_ = 0;
+  bool windowClosed_ = false;
+};
+
+}  // namespace tiltwick::engine

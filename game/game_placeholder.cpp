@@ -1,1 +1,0 @@
-// Keeps the game library buildable while its folders are still empty.

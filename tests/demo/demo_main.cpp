@@ -1,0 +1,19 @@
+// The demo scene as an executable: the same flags as the game, starting on "demo".
+#include <string>
+#include <vector>
+
+#include "engine/automation/app_runner.h"
+#include "engine/core/engine.h"
+#include "tests/demo/demo_scene.h"
+
+int main(int argc, char** argv) {
+  tiltwick::engine::AppInfo app;
+  app.name = "Tiltwick demo";
+  app.version = "1.2";
+  app.defaultAssetDir = TILTWICK_ASSET_DIR;
+  app.start = [](tiltwick::engine::Engine& engine) {
+    tiltwick::demo::registerDemo(engine);
+    engine.scenes().gotoScene("demo");
+  };
+  return tiltwick::engine::runApp(app, std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,74 @@
+#include "tests/support/harness.h"
+
+#include <stdexcept>
+
+namespace tiltwick::testing {
+namespace {
+
+std::filesystem::path makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tiltwick-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+engine::DisplayObject* findIn(engine::DisplayObject& object, const std::string& name) {
+  if (object.name == name) return &object;
+  if (auto* group = dynamic_cast<engine::Group*>(&object))
+    for (std::size_t i = group->numChildren(); i-- > 0;)
+      if (auto* found = findIn(*group->child(i), name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Harness::Harness(const Setup& setup) : documents_(makeTempFolder()) {
+  engine::EngineConfig config;
+  config.headless = true;
+  config.assetDir = TILTWICK_ASSET_DIR;
+  config.documentsDir = documents_;
+  engine_ = std::make_unique<engine::Engine>(config);
+  if (setup) setup(*engine_);
+}
+
+Harness::~Harness() {
+  engine_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(documents_, ignored);
+}
+
+engine::NullAudio& Harness::audio() { return dynamic_cast<engine::NullAudio&>(engine_->audio()); }
+
+std::vector<std::string> Harness::missingAssets() {
+  engine_->draw();  // pictures and fonts load when first drawn
+  std::vector<std::string> lines;
+  for (const auto& missing : engine_->renderTarget().missingAssets()) lines.push_back(missing.message());
+  return lines;
+}
+
+void Harness::enter(const std::string& scene) {
+  engine_->scenes().gotoScene(scene, engine::Effect::none);
+  engine_->runFrame();
+}
+
+void Harness::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->runFrame();
+}
+
+void Harness::down(int id, float x, float y) { engine_->queueTouch(id, engine::TouchPhase::began, {x, y}); }
+void Harness::move(int id, float x, float y) { engine_->queueTouch(id, engine::TouchPhase::moved, {x, y}); }
+void Harness::up(int id, float x, float y) { engine_->queueTouch(id, engine::TouchPhase::ended, {x, y}); }
+
+void Harness::tap(float x, float y) {
+  down(-1, x, y);
+  step();
+  up(-1, x, y);
+  step();
+}
+
+engine::DisplayObject* Harness::find(const std::string& name) {
+  return findIn(engine_->stage().root(), name);
+}
+
+bool Harness::screenshot(const std::filesystem::path& file) { return engine_->writeScreenshot(file); }
+
+}  // namespace tiltwick::testing

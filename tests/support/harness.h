@@ -1,0 +1,45 @@
+#pragma once
+// A headless engine for tests: offscreen drawing, silent recording audio, scripted services and
+// a documents folder of its own that is removed afterwards.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/audio/null_audio.h"
+#include "engine/core/engine.h"
+
+namespace tiltwick::testing {
+
+class Harness {
+ public:
+  using Setup = std::function<void(engine::Engine&)>;
+  // `setup` registers the scenes the test needs (and may run a start-up).
+  explicit Harness(const Setup& setup = {});
+  ~Harness();
+
+  engine::Engine& engine() { return *engine_; }
+  engine::NullAudio& audio();
+  const std::filesystem::path& documents() const { return documents_; }
+  // Everything the asset library could not find, as "missing asset: ..." lines.
+  std::vector<std::string> missingAssets();
+
+  // Asks for the scene without a transition and runs the frame that enters it.
+  void enter(const std::string& scene);
+  void step(int frames = 1);
+  // Touches in content points; each takes effect in the next frame that runs.
+  void down(int id, float x, float y);
+  void move(int id, float x, float y);
+  void up(int id, float x, float y);
+  // Down, one frame, up, one frame.
+  void tap(float x, float y);
+
+  // The first object of that name, searching the tree depth-first from the top of the stage.
+  engine::DisplayObject* find(const std::string& name);
+  bool screenshot(const std::filesystem::path& file);
+
+ private:
+  std::filesystem::path documents_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace tiltwick::testing
