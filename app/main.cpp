@@ -4,6 +4,7 @@
 
 #include "engine/automation/app_runner.h"
 #include "engine/core/engine.h"
+#include "libs/shared_state.h"
 #include "screens/startup.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
   app.name = "Tiltwick";
   app.version = "1.2";
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
-  app.start = [](tiltwick::engine::Engine& engine) { tiltwick::screens::startGame(engine); };
+  tiltwick::libs::SharedState shared;
+  app.start = [&shared](tiltwick::engine::Engine& engine) {
+    tiltwick::screens::startGame(engine, shared);
+  };
   return tiltwick::engine::runApp(app, std::vector<std::string>(argv + 1, argv + argc));
 }

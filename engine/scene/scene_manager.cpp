@@ -23,6 +23,12 @@ void SceneManager::registerScene(std::string name, Factory factory) {
 
 bool SceneManager::has(const std::string& name) const { return factories_.count(name) != 0; }
 
+std::vector<std::string> SceneManager::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, factory] : factories_) all.push_back(name);
+  return all;
+}
+
 void SceneManager::gotoScene(std::string name, Effect effect) {
   if (!has(name)) {
     if (log_) log_("no scene named '" + name + "'");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/device/log_line.h"
 #include "engine/display/display_object.h"
@@ -36,6 +37,8 @@ class SceneManager {
   // A second registration under the same name replaces the first.
   void registerScene(std::string name, Factory factory);
   bool has(const std::string& name) const;
+  // Every registered name, in alphabetical order.
+  std::vector<std::string> names() const;
 
   // Asks for a change; it happens at the next applyPending(), so the asking handler runs on to
   // its end. An unknown name is logged and asks nothing. Only the first request between two

@@ -26,6 +26,10 @@ Harness::Harness(const Setup& setup) : documents_(makeTempFolder()) {
   config.headless = true;
   config.assetDir = TILTWICK_ASSET_DIR;
   config.documentsDir = documents_;
+  config.log = [log = log_, print = engine::standardErrorLog()](const std::string& line) {
+    log->push_back(line);
+    print(line);
+  };
   engine_ = std::make_unique<engine::Engine>(config);
   if (setup) setup(*engine_);
 }
@@ -42,6 +46,8 @@ std::vector<std::string> Harness::missingAssets() {
   engine_->draw();  // pictures and fonts load when first drawn
   std::vector<std::string> lines;
   for (const auto& missing : engine_->renderTarget().missingAssets()) lines.push_back(missing.message());
+  for (const auto& line : *log_)
+    if (line.find("sound file") != std::string::npos) lines.push_back(line);
   return lines;
 }
 

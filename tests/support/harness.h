@@ -3,7 +3,9 @@
 // a documents folder of its own that is removed afterwards.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
@@ -20,8 +22,10 @@ class Harness {
   engine::Engine& engine() { return *engine_; }
   engine::NullAudio& audio();
   const std::filesystem::path& documents() const { return documents_; }
-  // Everything the asset library could not find, as "missing asset: ..." lines.
+  // Every picture, font or sound that could not be found, as "missing asset: ..." lines.
   std::vector<std::string> missingAssets();
+  // Every line the engine logged.
+  const std::vector<std::string>& logLines() const { return *log_; }
 
   // Asks for the scene without a transition and runs the frame that enters it.
   void enter(const std::string& scene);
@@ -39,6 +43,7 @@ class Harness {
 
  private:
   std::filesystem::path documents_;
+  std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
   std::unique_ptr<engine::Engine> engine_;
 };
 

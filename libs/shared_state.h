@@ -1,0 +1,23 @@
+#pragma once
+// The run-time state the scenes share: ad pacing, the ad functions and the rating service.
+// One object, made by the start-up and handed to every scene that needs it.
+#include <functional>
+
+namespace tiltwick::libs {
+
+// The rating prompt as the scenes call it.
+class RatingService {
+ public:
+  virtual ~RatingService() = default;
+  virtual void offerRating() = 0;
+};
+
+struct SharedState {
+  int adCount = 1;
+  std::function<void()> showAd;
+  std::function<void()> hideAd;
+  bool promoteFlag = false;
+  RatingService* rateAppLib = nullptr;
+};
+
+}  // namespace tiltwick::libs
