@@ -1,0 +1,247 @@
+#include "table/menu_overlay.h"
+
+#include "table/sprite_sheet1.h"
+
+namespace tiltwick::table {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kButtonFont = "DroidSans-Bold";
+constexpr float kButtonTextSize = 20;
+constexpr Color kButtonTextColor{255, 255, 255, 255};
+
+// Covers x 16 to 585 and y 340 to 800; black at 150 of 255, so the table shows through.
+constexpr float kPanelLeft = 16, kPanelTop = 340, kPanelWidth = 569, kPanelHeight = 460;
+constexpr Color kPanelFill{0, 0, 0, 150};
+
+// Every banner is a 500 × 160 picture centred here, above the buttons.
+constexpr Point kBannerCentre{300, 435};
+// Frame names, in OverlayBanner order; also the sprites' names.
+constexpr std::array<const char*, 4> kBannerFrames{"main-menu-text", "game-over-complete", "game-over-failed",
+                                                    "game-over-new-high-score-text"};
+
+struct ButtonSpec {
+  const char* id;
+  const char* normalPicture;
+  const char* pressedPicture;
+  float width, height;
+  float pressedAlpha;
+  const char* text;  // "" for a picture-only button
+  Point centre;
+};
+
+// In stacking order, bottom to top; the picture-only buttons dim their own picture while held.
+constexpr std::array<ButtonSpec, 7> kButtons{{
+    {"replayButton", "button-up.png", "button-over.png", 280, 50, 1, "REPLAY", {300, 540}},
+    {"editButton", "button-up.png", "button-over.png", 280, 50, 1, "EDIT LEVEL", {300, 590}},
+    {"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", {300, 640}},
+    {"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", {300, 690}},
+    {"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", {300, 750}},
+    {"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", {380, 750}},
+    {"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", {220, 750}},
+}};
+
+// It sits in the HUD, outside the overlay, so it can be pressed while the overlay is shown.
+constexpr ButtonSpec kMenuButton{"menuButton", "menu-button-up.png", "menu-button-over.png", 80, 60, 1, "", {550, 68}};
+
+ImageButton* addButton(Group& group, const ButtonSpec& spec) {
+  ImageButtonDef def;
+  def.normalImage = spec.normalPicture;
+  def.pressedImage = spec.pressedPicture;
+  def.width = spec.width;
+  def.height = spec.height;
+  def.pressedAlpha = spec.pressedAlpha;
+  def.text = spec.text;
+  def.font = kButtonFont;
+  def.fontSize = kButtonTextSize;
+  def.textColor = kButtonTextColor;
+  def.id = std::string(spec.id);
+  auto* button = group.add<ImageButton>(def);
+  button->name = spec.id;
+  button->setPosition(spec.centre.x, spec.centre.y);
+  return button;
+}
+
+std::size_t indexOf(OverlayBanner banner) { return static_cast<std::size_t>(banner); }
+
+}  // namespace
+
+MenuOverlay::MenuOverlay(Engine& engine, Group& menuOverlayGroup, int levelNumber, SoundHandle click, Hooks hooks)
+    : engine_(engine), levelNumber_(levelNumber), click_(click), hooks_(std::move(hooks)), group_(&menuOverlayGroup) {
+  if (!click_.valid()) {
+    click_ = engine_.audio().loadSound(kClickSound);
+    ownsClick_ = click_.valid();
+  }
+  auto* panel = menuOverlayGroup.add<Rect>(kPanelWidth, kPanelHeight);
+  panel->name = "menuPanel";
+  panel->fill = kPanelFill;
+  panel->setPosition(kPanelLeft + kPanelWidth / 2, kPanelTop + kPanelHeight / 2);
+  panel_ = panel;
+  buildBanners(menuOverlayGroup);
+  buildButtons(menuOverlayGroup);
+}
+
+MenuOverlay::~MenuOverlay() {
+  // The buttons may outlive this object for a moment; they must not call back into it.
+  for (const auto& button : buttons_)
+    if (button) button->onRelease = nullptr;
+  if (menuButton_) menuButton_->onRelease = nullptr;
+  if (ownsClick_) engine_.audio().dispose(click_);
+}
+
+void MenuOverlay::buildBanners(Group& group) {
+  const ImageSheet sheet = spriteSheet1::getSheet();
+  for (std::size_t i = 0; i < kBannerFrames.size(); ++i) {
+    auto* sprite = group.add<Sprite>(sheet, spriteSheet1::getFrameIndex(kBannerFrames[i]));
+    sprite->name = kBannerFrames[i];
+    sprite->setPosition(kBannerCentre.x, kBannerCentre.y);
+    sprite->setVisible(false);
+    banners_[i] = sprite;
+  }
+}
+
+void MenuOverlay::buildButtons(Group& group) {
+  static constexpr std::array<Action, kButtonCount> kActions{Action::replay,    Action::editLevel,  Action::levels,
+                                                             Action::moreGames, Action::mainScreen, Action::soundOn,
+                                                             Action::soundOff};
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    ImageButton* button = addButton(group, kButtons[i]);
+    const Action action = kActions[i];
+    button->onRelease = [this, action](const ButtonEvent&) { act(action); };
+    button->setEnabled(inputEnabled_);
+    buttons_[i] = button;
+  }
+}
+
+ImageButton& MenuOverlay::addMenuButton(Group& levelGroup) {
+  if (ImageButton* existing = menuButton_.get()) return *existing;
+  ImageButton* button = addButton(levelGroup, kMenuButton);
+  button->onRelease = [this](const ButtonEvent&) { onMenuButtonRelease(); };
+  button->setEnabled(inputEnabled_);
+  menuButton_ = button;
+  return *button;
+}
+
+void MenuOverlay::onMenuButtonRelease() {
+  playClick();
+  if (!hooks_.menuToggleAllowed || !hooks_.menuToggleAllowed()) return;
+  if (isShown()) {
+    hide();
+  } else {
+    showBanner(OverlayBanner::menuHeading);
+  }
+}
+
+void MenuOverlay::act(Action action) {
+  switch (action) {
+    case Action::replay:
+      leaveFor(replayTarget(levelNumber_));
+      break;
+    case Action::editLevel: {
+      playClick();
+      const auto onEditLevel = hooks_.onEditLevel;
+      if (onEditLevel) onEditLevel();
+      break;
+    }
+    case Action::levels:
+      leaveFor("levels");  // always the first page of levels, whichever page holds this one
+      break;
+    case Action::moreGames:
+      leaveFor("apps-screen");
+      break;
+    case Action::mainScreen:
+      leaveFor("main-screen");
+      break;
+    case Action::soundOn:
+      // Louder first, so that this click is heard at full volume.
+      engine_.audio().setMasterVolume(1);
+      playClick();
+      break;
+    case Action::soundOff:
+      engine_.audio().setMasterVolume(0);
+      break;
+  }
+}
+
+void MenuOverlay::leaveFor(const std::string& targetScene) {
+  playClick();
+  // A copy: the leave may end the scene that owns this overlay.
+  const auto onLeave = hooks_.onLeave;
+  if (onLeave) onLeave(targetScene);
+}
+
+void MenuOverlay::playClick() { engine_.audio().play(click_); }
+
+void MenuOverlay::showBanner(OverlayBanner banner) {
+  Group* group = group_.get();
+  if (!group) return;
+  auto setShown = [this](OverlayBanner which, bool shown) {
+    if (Sprite* sprite = this->banner(which)) sprite->setVisible(shown);
+  };
+  switch (banner) {
+    case OverlayBanner::menuHeading:
+      group->setVisible(true);
+      setShown(OverlayBanner::menuHeading, true);
+      group->toFront();
+      break;
+    case OverlayBanner::newBest:
+      setShown(OverlayBanner::menuHeading, false);
+      group->setVisible(true);
+      setShown(OverlayBanner::newBest, true);
+      break;
+    case OverlayBanner::complete:
+      setShown(OverlayBanner::menuHeading, false);
+      group->setVisible(true);
+      setShown(OverlayBanner::complete, true);
+      setShown(OverlayBanner::failed, false);
+      break;
+    case OverlayBanner::failed:
+      setShown(OverlayBanner::menuHeading, false);
+      group->setVisible(true);
+      setShown(OverlayBanner::complete, false);
+      setShown(OverlayBanner::failed, true);
+      break;
+  }
+}
+
+void MenuOverlay::hide() {
+  if (Group* group = group_.get()) group->setVisible(false);
+  for (const auto& sprite : banners_)
+    if (sprite) sprite->setVisible(false);
+}
+
+void MenuOverlay::raise() {
+  if (Group* group = group_.get()) group->toFront();
+}
+
+bool MenuOverlay::isShown() const {
+  const Group* group = group_.get();
+  return group && group->isVisible();
+}
+
+bool MenuOverlay::isBannerShown(OverlayBanner banner) const {
+  const Sprite* sprite = this->banner(banner);
+  return sprite && sprite->isVisible();
+}
+
+void MenuOverlay::setInputEnabled(bool enabled) {
+  inputEnabled_ = enabled;
+  for (const auto& button : buttons_)
+    if (button) button->setEnabled(enabled);
+  if (menuButton_) menuButton_->setEnabled(enabled);
+}
+
+Sprite* MenuOverlay::banner(OverlayBanner banner) const {
+  const std::size_t i = indexOf(banner);
+  return i < banners_.size() ? banners_[i].get() : nullptr;
+}
+
+ImageButton* MenuOverlay::button(const std::string& id) const {
+  for (std::size_t i = 0; i < kButtons.size(); ++i)
+    if (id == kButtons[i].id) return buttons_[i].get();
+  return nullptr;
+}
+
+}  // namespace tiltwick::table
