@@ -77,11 +77,13 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   try {
     Engine engine(config);
     app.start(engine);
+    // The start-up's own first scene is entered first; --scene then replaces it.
+    engine.runFrame();
     if (cl.scene) {
       if (!engine.scenes().has(*cl.scene)) return fail("no scene named '" + *cl.scene + "'");
       engine.scenes().gotoScene(*cl.scene, Effect::none);
+      engine.runFrame();
     }
-    engine.runFrame();
     if (!cl.headless) {
       engine.runWindowed();
       return 0;

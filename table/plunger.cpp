@@ -1,0 +1,144 @@
+#include "table/plunger.h"
+
+#include "table/table_tuning.h"
+
+namespace tiltwick::table {
+
+using namespace engine;
+using physics::BodyType;
+
+namespace {
+// Drag and release clamps; a release may find the plunger up to 856 before it is clamped.
+constexpr float kDragTop = 764;
+constexpr float kDragBottom = 854;
+constexpr float kReleaseBottom = 856;
+constexpr float kSpringRestHeight = 160;
+// The spring's reference point stays where its bottom centre was when it was made.
+constexpr float kSpringReferenceBelowCentre = 80;
+constexpr double kResetDelaySeconds = 0.01;
+
+float clampDrag(float y) {
+  if (y < kDragTop) return kPlungerRestY;
+  if (y > kDragBottom) return kPlungerLowestY;
+  return y;
+}
+
+float clampRelease(float y) {
+  if (y < kDragTop) return kPlungerRestY;
+  if (y > kReleaseBottom) return kPlungerLowestY;
+  return y;
+}
+
+}  // namespace
+
+Plunger::Plunger(Group& levelGroup, PhysicsWorld& world, FrameTimers& timers, const shapedefs::ShapeTable& shapes,
+                 Hooks hooks)
+    : timers_(timers), hooks_(std::move(hooks)) {
+  pull_ = levelGroup.add<Image>("pull.png", 46.0f, 170.0f);
+  pull_->name = "pull";
+  pull_->setPosition(kPlungerX, kPlungerRestY);
+  physics::BodyDef def;
+  def.type = BodyType::staticBody;
+  def.fixtures = shapes.get("pull");
+  body_ = &world.addBody(*pull_, def);
+
+  spring_ = levelGroup.add<Image>("spring.png", 30.0f, kSpringRestHeight);
+  spring_->name = "spring";
+  spring_->setReferenceOffset({0, kSpringReferenceBelowCentre});
+  restSpring();
+
+  resetSensor_ = levelGroup.add<Rect>(3.0f, 3.0f);
+  resetSensor_->name = "resetPull";
+  resetSensor_->fill = {200, 0, 0, 0};
+  resetSensor_->setPosition(550 + 1.5f, 676 + 1.5f);
+  physics::BodyDef sensorDef;
+  sensorDef.type = BodyType::staticBody;
+  sensorDef.sensor = true;
+  resetBody_ = &world.addBody(*resetSensor_, sensorDef);
+}
+
+Plunger::~Plunger() {
+  for (FrameTimerHandle handle : pendingResets_) timers_.cancel(handle);
+}
+
+void Plunger::installTouch() {
+  pull_->setTouchListener([this](TouchEvent& event) { return onPullTouch(event); });
+}
+
+void Plunger::removeTouch() { pull_->setTouchListener({}); }
+
+void Plunger::installResetSensor() {
+  if (auto* body = resetBody_.get()) {
+    body->setCollisionListener([this](const physics::Contact& contact) {
+      if (contact.phase != physics::ContactPhase::began || contact.otherName != "pull") return;
+      std::erase_if(pendingResets_, [this](FrameTimerHandle h) { return !timers_.isActive(h); });
+      pendingResets_.push_back(timers_.schedule(kResetDelaySeconds, [this] { restorePull(); }));
+    });
+  }
+}
+
+void Plunger::removeResetSensor() {
+  if (auto* body = resetBody_.get()) body->setCollisionListener({});
+}
+
+bool Plunger::onPullTouch(TouchEvent& event) {
+  if (hooks_.onAnyTouch) hooks_.onAnyTouch();
+  switch (event.phase) {
+    case TouchPhase::began:
+      if (event.stage) event.stage->setFocus(event.id, pull_);
+      isFocus_ = true;
+      grabOffset_ = event.y - pull_->y();
+      if (auto* body = body_.get()) {
+        // A plunger still rising after a launch is caught where it is.
+        body->setType(BodyType::kinematicBody);
+        body->setLinearVelocity(0, 0);
+        body->setAngularVelocity(0);
+      }
+      break;
+    case TouchPhase::moved:
+      if (!isFocus_) break;
+      pull_->setY(clampDrag(event.y - grabOffset_));
+      followWithSpring(pull_->y());
+      break;
+    case TouchPhase::ended:
+    case TouchPhase::cancelled:
+      if (!isFocus_) break;
+      if (event.stage) event.stage->setFocus(event.id, nullptr);
+      isFocus_ = false;
+      launch();
+      break;
+  }
+  return true;
+}
+
+void Plunger::launch() {
+  pull_->setY(clampRelease(pull_->y()));
+  lastStatedForce_ = tuning::statedLaunchForce(pull_->y());
+  lastAppliedForce_ = tuning::launchForce(pull_->y());
+  if (auto* body = body_.get()) {
+    body->setType(BodyType::dynamicBody);
+    body->applyForce(0, -lastAppliedForce_, pull_->x(), pull_->y());
+  }
+  restSpring();
+  if (hooks_.onLaunch) hooks_.onLaunch();
+}
+
+void Plunger::restorePull() {
+  if (auto* body = body_.get()) body->setType(BodyType::staticBody);
+  pull_->setRotation(0);
+  pull_->setPosition(kPlungerX, kPlungerRestY);
+}
+
+void Plunger::followWithSpring(float plungerY) {
+  // The spring keeps its bottom at 853 and its top 72 points above the plunger's centre.
+  const float height = kSpringRestHeight - (plungerY - 755) + 10;
+  spring_->setSize(30, height);
+  spring_->setPosition(kPlungerX, kSpringBottomY + (plungerY - 755) / 2 - 5);
+}
+
+void Plunger::restSpring() {
+  spring_->setSize(30, kSpringRestHeight);
+  spring_->setPosition(kPlungerX, kSpringBottomY);
+}
+
+}  // namespace tiltwick::table

@@ -1,0 +1,73 @@
+#pragma once
+// The plunger `pull` at the foot of the shooter lane: dragged down between 765 and 855 and let
+// go to launch, with the spring picture squeezed under it and the reset sensor `resetPull`
+// that puts it back at rest on the frame after a launch carries it up.
+#include <functional>
+#include <vector>
+
+#include "engine/display/shapes.h"
+#include "engine/display/stage.h"
+#include "engine/physics/physics_world.h"
+#include "engine/timing/frame_timers.h"
+#include "table/shapedefs.h"
+
+namespace tiltwick::table {
+
+inline constexpr float kPlungerX = 561;
+inline constexpr float kPlungerRestY = 765;
+inline constexpr float kPlungerLowestY = 855;
+inline constexpr float kSpringBottomY = 853;
+
+class Plunger {
+ public:
+  struct Hooks {
+    // Run first for every touch event that reaches the plunger.
+    std::function<void()> onAnyTouch;
+    std::function<void()> onLaunch;  // the sound
+  };
+
+  // Makes the plunger, the spring picture and the reset sensor, in that order.
+  Plunger(engine::Group& levelGroup, engine::PhysicsWorld& world, engine::FrameTimers& timers,
+          const shapedefs::ShapeTable& shapes, Hooks hooks);
+  // Cancels the plunger's pending resets, should the scene go without its leave.
+  ~Plunger();
+  Plunger(const Plunger&) = delete;
+  Plunger& operator=(const Plunger&) = delete;
+
+  bool onPullTouch(engine::TouchEvent& event);
+  void installTouch();
+  void removeTouch();
+  void installResetSensor();
+  void removeResetSensor();
+  // Back at rest: static, upright, at (561, 765).
+  void restorePull();
+
+  engine::Image& pull() const { return *pull_; }
+  engine::Image& spring() const { return *spring_; }
+  engine::Rect& resetSensor() const { return *resetSensor_; }
+  engine::physics::Body* body() const { return body_.get(); }
+  bool hasFocus() const { return isFocus_; }
+  // The last launch's force as the table states it (3,900 to 15,600) and as it was applied.
+  float lastStatedForce() const { return lastStatedForce_; }
+  float lastAppliedForce() const { return lastAppliedForce_; }
+
+ private:
+  void followWithSpring(float plungerY);
+  void restSpring();
+  void launch();
+
+  engine::FrameTimers& timers_;
+  Hooks hooks_;
+  engine::Image* pull_;
+  engine::Image* spring_;
+  engine::Rect* resetSensor_;
+  engine::Watch<engine::physics::Body> body_;
+  engine::Watch<engine::physics::Body> resetBody_;
+  bool isFocus_ = false;
+  float grabOffset_ = 0;
+  float lastStatedForce_ = 0;
+  float lastAppliedForce_ = 0;
+  std::vector<engine::FrameTimerHandle> pendingResets_;
+};
+
+}  // namespace tiltwick::table

@@ -1,0 +1,105 @@
+#include "table/table_bodies.h"
+
+namespace tiltwick::table {
+
+using namespace engine;
+using physics::BodyType;
+
+namespace {
+
+struct LetterboxFill {
+  const char* file;
+  float width, height, x, y;
+};
+
+// They widen the picture to 768 × 1136 so the letterbox bars are filled.
+constexpr LetterboxFill kLetterboxFills[] = {
+    {"background-extra-top.png", 768, 56, 300, -28},
+    {"background-extra-bottom.png", 768, 56, 300, 1052},
+    {"background-extra-left.png", 84, 1136, -42, 512},
+    {"background-extra-right.png", 84, 1136, 642, 512},
+};
+
+Image& addImage(Group& group, const char* file, float width, float height, float x, float y) {
+  auto* image = group.add<Image>(file, width, height);
+  image->setPosition(x, y);
+  return *image;
+}
+
+void addStaticOutline(PhysicsWorld& world, DisplayObject& object, const physics::Fixtures& fixtures) {
+  physics::BodyDef def;
+  def.type = BodyType::staticBody;
+  def.fixtures = fixtures;
+  world.addBody(object, def);
+}
+
+}  // namespace
+
+void buildTableBackdrop(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world,
+                        const shapedefs::ShapeTable& shapes) {
+  bodies.background = levelGroup.add<Rect>(600.0f, 1024.0f);
+  bodies.background->name = "background";
+  bodies.background->fill = {120, 200, 255, 255};
+  bodies.background->setPosition(300, 512);
+
+  for (std::size_t i = 0; i < std::size(kLetterboxFills); ++i) {
+    const LetterboxFill& fill = kLetterboxFills[i];
+    bodies.letterboxFills[i] = &addImage(levelGroup, fill.file, fill.width, fill.height, fill.x, fill.y);
+  }
+
+  bodies.frontArt = &addImage(levelGroup, "pinball-front-4.png", 600, 1024, 300, 512);
+  bodies.frontArt->name = "tableFront";
+  addStaticOutline(world, *bodies.frontArt, shapes.get("main-shape-1"));
+
+  bodies.leftWallPiece = &addImage(levelGroup, "left-bumper.png", 130, 570, 123, 608);
+  bodies.leftWallPiece->name = "leftBumper";
+  addStaticOutline(world, *bodies.leftWallPiece, shapes.get("left-bumper"));
+}
+
+void buildDecoration(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world,
+                     const shapedefs::ShapeTable& shapes) {
+  bodies.decoration = &addImage(levelGroup, "object-1.png", 20, 84, 175, 100);
+  bodies.decoration->name = "object";
+  addStaticOutline(world, *bodies.decoration, shapes.get("object-1"));
+  // Turned once the body exists, so the outline turns with the picture.
+  bodies.decoration->setRotation(-30);
+}
+
+void buildBall(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world, const shapedefs::ShapeTable& shapes) {
+  bodies.ball = &addImage(levelGroup, "ball-1.png", 44, 44, kBallStartX, kBallStartY);
+  physics::BodyDef def;
+  def.type = BodyType::dynamicBody;
+  def.fixtures = shapes.get("ball-1");
+  def.bullet = true;
+  def.allowSleep = false;
+  world.addBody(*bodies.ball, def);
+}
+
+void buildFadeCurtain(TableBodies& bodies, Group& levelGroup) {
+  bodies.fadeCurtain = levelGroup.add<Rect>(768.0f, 1136.0f);
+  bodies.fadeCurtain->name = "fadeCurtain";
+  bodies.fadeCurtain->fill = {0, 0, 0, 255};
+  bodies.fadeCurtain->setPosition(300, 512);
+  bodies.fadeCurtain->setVisible(false);
+}
+
+void buildDrainSensors(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world) {
+  bodies.drainSensor = &makeSensor(levelGroup, world, "scoreSensor1", 190, 5, 295, 1007.5f);
+  bodies.trailStopAboveDrain = &makeSensor(levelGroup, world, "clearParticlesSensor", 190, 5, 295, 982.5f);
+  bodies.trailStopInLeftLane = &makeSensor(levelGroup, world, "clearParticlesSensor", 50, 5, 45, 802.5f);
+}
+
+Rect& makeSensor(Group& levelGroup, PhysicsWorld& world, const char* name, float width, float height,
+                 float centreX, float centreY) {
+  auto* sensor = levelGroup.add<Rect>(width, height);
+  sensor->name = name;
+  sensor->fill = {200, 0, 0, 0};
+  sensor->setPosition(centreX, centreY);
+  physics::BodyDef def;
+  def.type = BodyType::staticBody;
+  def.sensor = true;
+  world.addBody(*sensor, def);
+  return *sensor;
+}
+
+}  // namespace tiltwick::table

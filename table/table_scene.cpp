@@ -1,0 +1,280 @@
+#include "table/table_scene.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "table/table_tuning.h"
+
+namespace tiltwick::table {
+
+using namespace engine;
+using physics::ContactPhase;
+
+namespace {
+constexpr double kCollectionPeriodSeconds = 1.0;
+}  // namespace
+
+TableScene::TableScene(Engine& engine, libs::SharedState& shared, int levelNumber)
+    : engine_(engine), shared_(shared), slot_{levelNumber}, files_(engine.documents(), slot_) {
+  createGroups();                                   // 1
+  startCollectionTimer();                           // 2
+  startPhysics();                                   // 3
+  shapes_ = shapedefs::physicsData(1);              // 4
+  state_ = TableState{};                            // 5
+  state_.levelNumber = levelNumber;
+  loadSounds();                                     // 6
+  random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));  // 7
+  buildHud();                                       // 8
+  createEmitters();                                 // 9
+
+  PhysicsWorld& world = engine_.physics();          // 10
+  buildTableBackdrop(bodies_, view(), world, *shapes_);
+  plunger_ = std::make_unique<Plunger>(view(), world, engine_.frameTimers(), *shapes_,
+                                       Plunger::Hooks{[this] { onPullTouched(); },
+                                                      [this] { engine_.audio().play(sounds_.launch); }});
+  leftFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kLeftFlipperSide,
+                                           state_.leftFlipperHeld);
+  rightFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kRightFlipperSide,
+                                            state_.rightFlipperHeld);
+  leftStopSensor_ = &makeFlipperStopSensor(view(), world, kLeftFlipperSide);
+  rightStopSensor_ = &makeFlipperStopSensor(view(), world, kRightFlipperSide);
+  laneGate_ = std::make_unique<LaneGate>(view(), world);
+
+  buildStars();                                     // 11
+  buildDecoration(bodies_, view(), world, *shapes_);  // 12
+  buildEditor();                                    // 13
+  buildBall(bodies_, view(), world, *shapes_);      // 14
+  plunger_->resetSensor().toFront();
+  followBallWithTrail();
+  buildOverlayPanel();                              // 15
+  buildFadeCurtain(bodies_, view());                // 16
+  buildOverlayButtons();                            // 17
+  paddleLeftButton_ = &makeFlipperButton(view(), kLeftFlipperSide);
+  paddleRightButton_ = &makeFlipperButton(view(), kRightFlipperSide);
+  paddleLeftButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*leftFlipper_, e); };
+  paddleRightButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*rightFlipper_, e); };
+  buildMenuButton();
+  buildDrainSensors(bodies_, view(), world);        // 18
+  installHandlers();                                // 19
+  setFinalStacking();                               // 20
+  readBestResult();                                 // 21
+  systemListener_ = engine_.device().addSystemEventListener(  // 22
+      [this](const SystemEvent& event) { onSystemEvent(event); });
+  loadLayout();                                     // 23
+}
+
+TableScene::~TableScene() {
+  // A scene replaced without its leave (a test, the program's end) must leave no call behind.
+  if (mainLoopListener_) engine_.frameEvents().removeListener(mainLoopListener_);
+  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
+  engine_.frameTimers().cancel(collectionTimer_);
+  if (leftFlipper_) leftFlipper_->cancelTransitions();
+  if (rightFlipper_) rightFlipper_->cancelTransitions();
+  engine_.timers().cancel(state_.ratingTimer);
+}
+
+void TableScene::createGroups() {
+  view().setPosition(0, 0);
+  hudGroup_ = view().add<Group>();
+  hudGroup_->name = "hudGroup";
+  starGroup_ = view().add<Group>();
+  starGroup_->name = "starGroup";
+  editGridGroup_ = view().add<Group>();
+  editGridGroup_->name = "editGridGroup";
+  paletteGroup_ = view().add<Group>();
+  paletteGroup_->name = "paletteGroup";
+  menuOverlay_ = view().add<Group>();
+  menuOverlay_->name = "menuOverlay";
+  editGridGroup_->setVisible(false);
+  paletteGroup_->setVisible(false);
+  menuOverlay_->setVisible(false);
+}
+
+void TableScene::startCollectionTimer() {
+  // Memory is given back as objects go, so the periodic collection only counts its turns; the
+  // timer stays because a leave and the level loader cancel it with the rest of the registry.
+  collectionTimer_ = engine_.frameTimers().schedule(kCollectionPeriodSeconds, [this] { ++collections_; }, 0);
+}
+
+void TableScene::startPhysics() {
+  engine_.physics().start();
+  engine_.physics().setGravity(0, tuning::kGravityY);
+}
+
+void TableScene::loadSounds() { sounds_.load(engine_.audio()); }
+
+void TableScene::installHandlers() {
+  plunger_->installTouch();
+  plunger_->installResetSensor();
+  auto listen = [&world = engine_.physics()](DisplayObject* object, physics::CollisionListener listener) {
+    if (auto* body = world.bodyOf(*object)) body->setCollisionListener(std::move(listener));
+  };
+  listen(bodies_.drainSensor, [this](const physics::Contact& c) { onDrainSensor(c); });
+  listen(bodies_.trailStopAboveDrain, [this](const physics::Contact& c) { stopBallTrail(c); });
+  listen(bodies_.trailStopInLeftLane, [this](const physics::Contact& c) { stopBallTrail(c); });
+  listen(leftStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
+  listen(rightStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
+  listen(bodies_.ball, [this](const physics::Contact& c) { onBallCollision(c); });
+  mainLoopListener_ = engine_.frameEvents().addListener([this](const FrameEvent& e) { mainLoop(e); });
+}
+
+void TableScene::setFinalStacking() {
+  for (DisplayObject* object :
+       {static_cast<DisplayObject*>(bodies_.frontArt), static_cast<DisplayObject*>(bodies_.drainSensor),
+        static_cast<DisplayObject*>(bodies_.trailStopAboveDrain),
+        static_cast<DisplayObject*>(bodies_.trailStopInLeftLane), static_cast<DisplayObject*>(paddleLeftButton_),
+        static_cast<DisplayObject*>(paddleRightButton_), static_cast<DisplayObject*>(hudGroup_),
+        static_cast<DisplayObject*>(starGroup_)})
+    object->toFront();
+  bodies_.background->toBack();
+  if (menuButton_) menuButton_->toFront();
+  paletteGroup_->toFront();
+  menuOverlay_->toFront();
+}
+
+void TableScene::readBestResult() {
+  state_.loadedHighScore = parseBestResult(files_.readHighScoreFile());
+  showStars(state_.loadedHighScore);
+}
+
+void TableScene::loadLayout() {
+  // Placed blocks are built by the block editor; until then a layout only decides whether the
+  // editor opens.
+  if (blockCount(parseLayout(files_.loadBlockLayoutText(), mainBlockGrid())) == 0) {
+    laneGate_->close();
+    openEditor();
+  }
+  menuOverlay_->toFront();
+}
+
+void TableScene::openEditor() {
+  editGridGroup_->setVisible(true);
+  paletteGroup_->setVisible(true);
+}
+
+void TableScene::closeEditor() {
+  editGridGroup_->setVisible(false);
+  paletteGroup_->setVisible(false);
+}
+
+void TableScene::hideOverlay() {
+  menuOverlay_->setVisible(false);
+  hideOverlayBanners();
+}
+
+void TableScene::onFlipperButton(Flipper& flipper, const ButtonEvent& event) {
+  if (leaving_) return;
+  if (event.phase == ButtonPhase::press) {
+    flipper.press();
+    if (gameInProgress() && menuOverlay_->isVisible()) hideOverlay();
+  } else {
+    flipper.release();
+  }
+}
+
+void TableScene::onFlipperStopSensor(const physics::Contact& contact) {
+  if (contact.phase != ContactPhase::began) return;
+  // Either sensor freezes either flipper.
+  if (contact.otherName == kLeftFlipperSide.bodyName && state_.leftFlipperHeld)
+    leftFlipper_->onStopSensor();
+  else if (contact.otherName == kRightFlipperSide.bodyName && state_.rightFlipperHeld)
+    rightFlipper_->onStopSensor();
+}
+
+void TableScene::onPullTouched() {
+  if (!gameInProgress()) return;
+  hideOverlay();
+  closeEditor();
+}
+
+void TableScene::onBallCollision(const physics::Contact& contact) {
+  const std::string& other = contact.otherName;
+  if (contact.phase == ContactPhase::began) {
+    if (other == "pull" && !editGridGroup_->isVisible()) laneGate_->open();
+    if (other == kLeftFlipperSide.bodyName && !state_.leftFlipperHeld)
+      leftFlipper_->onBallBegan();
+    else if (other == kRightFlipperSide.bodyName && !state_.rightFlipperHeld)
+      rightFlipper_->onBallBegan();
+    const Point velocity = contact.self->linearVelocity();
+    playContactSound(std::hypot(velocity.x, velocity.y));
+    if (other == "block") onBlockHit(contact);
+  } else {
+    if (other == "flap") laneGate_->close();
+    if (other == kLeftFlipperSide.bodyName && !state_.leftFlipperHeld)
+      leftFlipper_->onBallEnded();
+    else if (other == kRightFlipperSide.bodyName && !state_.rightFlipperHeld)
+      rightFlipper_->onBallEnded();
+  }
+}
+
+void TableScene::mainLoop(const FrameEvent& event) {
+  (void)event;
+  startBallTrailWhenFast();
+  raiseStarsOverNewBestBanner();
+  // The particle facility's one update a frame is run by the engine's frame.
+}
+
+void TableScene::removeContactHandler(DisplayObject* object) {
+  if (auto* body = engine_.physics().bodyOf(*object)) body->setCollisionListener({});
+}
+
+void TableScene::removeObjects2(const std::string& sceneName) {
+  if (leaving_) return;
+  leaving_ = true;
+  // Held buttons let go of their touches without a report; new touches find them dead.
+  paddleLeftButton_->setEnabled(false);
+  paddleRightButton_->setEnabled(false);
+  engine_.physics().stop();                                  // 1
+  engine_.frameTimers().cancelAll();                         // 2
+  leftFlipper_->cancelTransitions();                         // 3
+  rightFlipper_->cancelTransitions();
+  if (slot_.levelNumber == 1) {                              // 4
+    engine_.timers().cancel(state_.ratingTimer);
+    state_.ratingTimer = {};
+  }
+  engine_.frameEvents().removeListener(mainLoopListener_);   // 5
+  mainLoopListener_ = 0;
+  // 6 to 8: the stopped world has let go of every body; whatever is left loses its handler.
+  removeContactHandler(bodies_.ball);
+  removeContactHandler(rightStopSensor_);
+  removeContactHandler(leftStopSensor_);
+  removeContactHandler(bodies_.drainSensor);
+  plunger_->removeResetSensor();
+  plunger_->removeTouch();
+  removeContactHandler(bodies_.trailStopAboveDrain);
+  removeContactHandler(bodies_.trailStopInLeftLane);
+  bodies_.fadeCurtain->setVisible(true);                     // 9
+  bodies_.fadeCurtain->toFront();
+  bodies_.background->removeSelf();                          // 10
+  bodies_.background = nullptr;
+  bodies_.frontArt->removeSelf();
+  bodies_.frontArt = nullptr;
+  stopEmitters();                                            // 11
+  engine_.particles().releaseAll();                          // 12
+  engine_.scenes().gotoScene(sceneName, Effect::crossfade);  // 13
+}
+
+void TableScene::clean() {
+  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
+  systemListener_.reset();
+  engine_.audio().stopAll();
+  sounds_.dispose(engine_.audio());
+  for (Group* group : {starGroup_, menuOverlay_, hudGroup_}) {
+    while (group->numChildren() > 0) group->child(group->numChildren() - 1)->removeSelf();
+    group->removeSelf();
+  }
+  starGroup_ = menuOverlay_ = hudGroup_ = nullptr;
+  state_ = TableState{};
+  state_.levelNumber = slot_.levelNumber;
+  shapes_.reset();
+}
+
+void TableScene::onSystemEvent(const SystemEvent& event) {
+  if (event.type == "applicationExit" && engine_.device().environment() == "device") engine_.device().quit();
+}
+
+int TableScene::randomBetween(int low, int high) {
+  return table::randomBetween(low, high, std::uniform_real_distribution<double>(0.0, 1.0)(random_));
+}
+
+}  // namespace tiltwick::table

@@ -1,0 +1,110 @@
+#include "table/lane_gate.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/table/table_fixture.h"
+
+namespace tiltwick::table::test {
+namespace {
+
+using engine::physics::Contact;
+using engine::physics::ContactPhase;
+
+class LaneGateTest : public ::testing::Test {
+ protected:
+  LaneGate& gate() { return f.scene().laneGate(); }
+  void expectOpen(bool open) {
+    EXPECT_EQ(gate().isOpen(), open);
+    EXPECT_EQ(gate().body()->isSensor(), open);
+    EXPECT_FLOAT_EQ(gate().flap().alpha(), open ? 0.5f : 1.0f);
+  }
+  void ballContact(const char* other, ContactPhase phase) {
+    Contact contact{phase, &f.ballBody(), nullptr, other, {}};
+    f.scene().onBallCollision(contact);
+  }
+  void writeLayoutWithABlock() {
+    std::string layout = "2";
+    for (int i = 1; i < 187; ++i) layout += ",0";
+    ASSERT_TRUE(f.engine().documents().replace("level1blocks.txt", layout));
+  }
+
+  TableFixture f;
+};
+
+TEST_F(LaneGateTest, IsABarTurnedAcrossTheTopOfTheLane) {
+  f.enter("level1", 1);
+  EXPECT_FLOAT_EQ(gate().flap().x(), 555);
+  EXPECT_FLOAT_EQ(gate().flap().y(), 328);
+  EXPECT_FLOAT_EQ(gate().flap().rotation(), -45);
+  EXPECT_FLOAT_EQ(gate().body()->angle(), -45);
+  EXPECT_EQ(gate().body()->name(), "flap");
+}
+
+TEST_F(LaneGateTest, OpenAtEntryUnlessTheEmptyLayoutOpensTheEditor) {
+  writeLayoutWithABlock();
+  f.enter("level1", 1);
+  expectOpen(true);
+  TableFixture empty;
+  empty.enter("level1", 1);
+  EXPECT_FALSE(empty.scene().laneGate().isOpen());
+  EXPECT_FALSE(empty.scene().laneGate().body()->isSensor());
+}
+
+TEST_F(LaneGateTest, EveryRuleOfTheBallsContacts) {
+  f.enter("level1", 1);
+  expectOpen(false);
+  ballContact("pull", ContactPhase::began);  // editor shown: stays closed
+  expectOpen(false);
+  f.scene().editGridGroup().setVisible(false);
+  ballContact("pull", ContactPhase::ended);
+  expectOpen(false);
+  ballContact("pull", ContactPhase::began);
+  expectOpen(true);
+  ballContact("flap", ContactPhase::began);
+  expectOpen(true);
+  ballContact("flap", ContactPhase::ended);
+  expectOpen(false);
+  f.scene().editGridGroup().setVisible(true);
+  ballContact("flap", ContactPhase::ended);  // closing does not ask about the editor
+  expectOpen(false);
+}
+
+TEST_F(LaneGateTest, WhileEditingALaunchComesBackOffTheClosedGate) {
+  f.enter();
+  f.launch(90);
+  float highest = 1e9;
+  for (int i = 0; i < 150; ++i) {
+    f.h.step();
+    highest = std::min(highest, f.ball().y);
+    EXPECT_GT(f.ball().x, 536) << "frame " << i;  // never out of the lane
+  }
+  EXPECT_LT(highest, 400);  // it did reach the top of the lane
+  expectOpen(false);
+  EXPECT_NEAR(f.ball().y, 661, 2);  // and lies on the plunger again
+  EXPECT_LT(f.ballSpeed(), 5);
+}
+
+TEST_F(LaneGateTest, WithTheEditorClosedTheBallsNextLandingOpensIt) {
+  f.enter();
+  f.scene().editGridGroup().setVisible(false);
+  f.scene().paletteGroup().setVisible(false);
+  expectOpen(false);
+  // Drawn down, the plunger drops from under the ball, which lands on it again.
+  f.h.down(1, 561, 770);
+  f.h.step();
+  f.h.move(1, 561, 860);
+  f.h.step(25);
+  expectOpen(true);
+  f.h.up(1, 561, 860);
+  // Out through the gate, which closes behind the ball.
+  bool leftTheLane = false;
+  for (int i = 0; i < 90; ++i) {
+    f.h.step();
+    leftTheLane = leftTheLane || f.ball().x < 500;
+  }
+  EXPECT_TRUE(leftTheLane);
+  expectOpen(false);
+}
+
+}  // namespace
+}  // namespace tiltwick::table::test

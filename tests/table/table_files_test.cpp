@@ -1,0 +1,141 @@
+#include "table/table_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+
+#include "table/level_slot.h"
+
+namespace tiltwick::table {
+namespace {
+
+TEST(LevelSlot, NamesCarryTheNumberWithoutPadding) {
+  struct Case {
+    int n;
+    const char* scene;
+    const char* loader;
+    const char* blocks;
+    const char* best;
+    const char* marker;
+    const char* hud;
+  };
+  const Case cases[] = {
+      {7, "level7", "load-level-7", "level7blocks.txt", "level7highscore.txt", "level7.txt", "LEVEL 7"},
+      {10, "level10", "load-level-10", "level10blocks.txt", "level10highscore.txt", "level10.txt", "LEVEL 10"},
+  };
+  for (const Case& c : cases) {
+    const LevelSlot slot{c.n};
+    EXPECT_EQ(slot.sceneName(), c.scene);
+    EXPECT_EQ(slot.loaderName(), c.loader);
+    EXPECT_EQ(slot.blocksFile(), c.blocks);
+    EXPECT_EQ(slot.highScoreFile(), c.best);
+    EXPECT_EQ(slot.markerFile(), c.marker);
+    EXPECT_EQ(slot.markerText(), c.scene);
+    EXPECT_EQ(slot.hudText(), c.hud);
+  }
+}
+
+class TableFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tiltwick-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    documents_.emplace(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  TableFiles files(int level = 7) { return TableFiles(*documents_, LevelSlot{level}); }
+  std::optional<std::string> read(const std::string& name) { return documents_->read(name); }
+
+  std::filesystem::path folder_;
+  std::optional<engine::DocumentsFolder> documents_;
+};
+
+TEST_F(TableFilesTest, MissingBestFileIsCreatedHoldingFive) {
+  EXPECT_EQ(files().readHighScoreFile(), "5");
+  EXPECT_EQ(read("level7highscore.txt"), "5");
+}
+
+TEST_F(TableFilesTest, ExistingBestFileIsReadAndLeftAlone) {
+  ASSERT_TRUE(documents_->replace("level7highscore.txt", " 2\n"));
+  EXPECT_EQ(files().readHighScoreFile(), " 2\n");
+  EXPECT_EQ(read("level7highscore.txt"), " 2\n");
+}
+
+TEST_F(TableFilesTest, WritesReplaceWholeFilesWithoutLineEnds) {
+  files().writeHighScoreFile(3);
+  files().writeHighScoreFile(2);
+  EXPECT_EQ(read("level7highscore.txt"), "2");
+  files().saveBlockLayout("0,2,0");
+  files().saveBlockLayout("0,0");
+  EXPECT_EQ(read("level7blocks.txt"), "0,0");
+  EXPECT_EQ(files().loadBlockLayoutText(), "0,0");
+}
+
+TEST_F(TableFilesTest, MissingLayoutReadsEmptyAndCreatesNothing) {
+  EXPECT_EQ(files().loadBlockLayoutText(), "");
+  EXPECT_FALSE(documents_->exists("level7blocks.txt"));
+}
+
+TEST_F(TableFilesTest, MarkerIsWrittenOnceAndNeverChanged) {
+  files(10).markLevelComplete();
+  EXPECT_EQ(read("level10.txt"), "level10");
+  ASSERT_TRUE(documents_->replace("level10.txt", "kept"));
+  files(10).markLevelComplete();
+  EXPECT_EQ(read("level10.txt"), "kept");
+}
+
+TEST_F(TableFilesTest, UnwritableFolderStillReadsFive) {
+  std::filesystem::remove_all(folder_);
+  // A file where the folder should be: nothing can be written below it.
+  { std::ofstream(folder_.string()) << "x"; }
+  EXPECT_EQ(files().readHighScoreFile(), "5");
+  files().writeHighScoreFile(2);
+  files().markLevelComplete();
+  EXPECT_EQ(files().loadBlockLayoutText(), "");
+  std::filesystem::remove(folder_);
+  std::filesystem::create_directory(folder_);
+}
+
+TEST(BestResultText, OnlyAWholeNumberFromOneToFiveCounts) {
+  const std::pair<const char*, int> cases[] = {
+      {"1", 1}, {"4", 4}, {"5", 5}, {" 2\n", 2}, {"\t3 ", 3}, {"03", 3},  // white space and zeros
+      {"", 5},  {"  ", 5}, {"0", 5}, {"6", 5},  {"-2", 5},  {"+2", 5},  {"2.5", 5},
+      {"2 3", 5}, {"two", 5}, {"1e0", 5}, {"99999999999", 5},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(parseBestResult(text), expected) << '"' << text << '"';
+}
+
+TEST(SplitString, FollowsTheLayoutReadersRules) {
+  using Fields = std::vector<std::string>;
+  const std::pair<const char*, Fields> cases[] = {
+      {"0,2,13", {"0", "2", "13"}},
+      {"", {}},
+      {"abc", {"abc"}},
+      {",a,b", {"a", "b"}},          // a leading comma gives no empty first field
+      {",,a", {"", "a"}},            // but a second one right after it gives one
+      {"a,,b", {"a", "", "b"}},      // two in a row elsewhere give an empty field
+      {"a,b,", {"a", "b"}},          // a trailing comma gives no empty last field
+      {",", {}},
+      {"a,,", {"a", ""}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(splitString(text, ','), expected) << '"' << text << '"';
+}
+
+TEST(RandomBetween, RoundsHalvesUpSoTheEndsComeHalfAsOften) {
+  EXPECT_EQ(randomBetween(150, 155, 0.0), 150);
+  EXPECT_EQ(randomBetween(150, 155, 0.0999), 150);
+  EXPECT_EQ(randomBetween(150, 155, 0.1), 151);  // 0.5 rounds up
+  EXPECT_EQ(randomBetween(150, 155, 0.8999), 154);
+  EXPECT_EQ(randomBetween(150, 155, 0.9), 155);
+  EXPECT_EQ(randomBetween(150, 155, 0.999999), 155);
+  std::set<int> seen;
+  for (int i = 0; i < 1000; ++i) seen.insert(randomBetween(150, 155, i / 1000.0));
+  EXPECT_EQ(seen, (std::set<int>{150, 151, 152, 153, 154, 155}));
+}
+
+}  // namespace
+}  // namespace tiltwick::table
