@@ -68,6 +68,9 @@ class PhysicsWorld {
 
   const std::vector<ContactLogEntry>& lastContacts() const { return lastContacts_; }
 
+  // The bare Box2D world, for benchmarks that measure the library without the engine around it.
+  b2World* bareWorld() const { return world_.get(); }
+
  private:
   friend class Body;
   struct PendingForce {

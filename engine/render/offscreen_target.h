@@ -29,6 +29,8 @@ class OffscreenTarget final : public RenderTarget {
   AssetLibrary& assets() override { return *assets_; }
 
   bool ok() const { return renderer_ != nullptr; }
+  // The bare SDL renderer, for benchmarks that draw without the engine around it.
+  SDL_Renderer* bareRenderer() const { return renderer_; }
   const std::string& error() const { return error_; }
   int pixelWidth() const { return box_.pixelWidth; }
   int pixelHeight() const { return box_.pixelHeight; }

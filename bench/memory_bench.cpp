@@ -1,0 +1,51 @@
+// Memory over many visits: a table entered 200 times and played for three seconds each time.
+// Reports the resident size after the 10th and the 200th visit and the run's peak.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bench/table_bench_setup.h"
+
+namespace tiltwick::bench {
+namespace {
+
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void visits(benchmark::State& state) {
+  for (auto _ : state) {
+    TableInPlay table(179);
+    unsigned seed = 11;
+    double afterTenth = 0;
+    for (int visit = 1; visit <= 200; ++visit) {
+      table.enterTable();
+      table.startPlay();
+      for (int frame = 0; frame < 90; ++frame) {
+        table.startEveryEffect();
+        table.keepBallInFlight(seed);
+        table.engine().runFrame();
+      }
+      table.engine().draw();
+      if (visit == 10) afterTenth = residentMegabytes();
+    }
+    state.counters["rss_visit10_MB"] = afterTenth;
+    state.counters["rss_visit200_MB"] = residentMegabytes();
+    state.counters["peak_MB"] = peakMegabytes();
+  }
+}
+BENCHMARK(visits)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace tiltwick::bench

@@ -1,0 +1,56 @@
+// Start-up: the engine and the game from nothing to the first drawn frame of a table, headless;
+// and the bare cost of starting and ending the executable, which comes on top of it.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "bench/table_bench_setup.h"
+#include "screens/startup.h"
+
+extern char** environ;
+
+namespace tiltwick::bench {
+namespace {
+
+void startup(benchmark::State& state) {
+  const auto documents = makeTempFolder();
+  for (auto _ : state) {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.assetDir = TILTWICK_ASSET_DIR;
+    config.documentsDir = documents;
+    config.log = [](const std::string&) {};
+    libs::SharedState shared;
+    engine::Engine engine(config);
+    screens::startGame(engine, shared);
+    engine.runFrame();
+    engine.draw();
+  }
+  std::filesystem::remove_all(documents);
+}
+BENCHMARK(startup)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void startup_process(benchmark::State& state) {
+  char program[] = TILTWICK_EXECUTABLE;
+  char flag[] = "--version";
+  char* argv[] = {program, flag, nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, &quiet, nullptr, argv, environ) != 0) {
+      state.SkipWithError("cannot start the executable");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+}
+BENCHMARK(startup_process)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace tiltwick::bench

@@ -1,0 +1,90 @@
+#include "bench/table_bench_setup.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "level-slots/level_slots.h"
+#include "table/block_layout.h"
+
+namespace tiltwick::bench {
+
+std::filesystem::path makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tiltwick-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+namespace {
+
+// The first `blocks` editable cells, row by row, with the palette's blocks in turn.
+std::string layoutText(int blocks) {
+  const table::BlockGrid& grid = table::mainBlockGrid();
+  table::BlockLayout layout(grid);
+  int placed = 0;
+  for (int r = 1; r <= grid.rows && placed < blocks; ++r)
+    for (int c = 1; c <= grid.columns && placed < blocks; ++c)
+      if (table::isEditable(grid, r, c)) {
+        layout.setBlock(r, c, table::kFirstBlockId + placed % 26);
+        ++placed;
+      }
+  return table::formatLayout(layout);
+}
+
+}  // namespace
+
+TableInPlay::TableInPlay(int blocks) : documents_(makeTempFolder()) {
+  engine::EngineConfig config;
+  config.headless = true;
+  config.assetDir = TILTWICK_ASSET_DIR;
+  config.documentsDir = documents_;
+  config.log = [](const std::string&) {};
+  engine_ = std::make_unique<engine::Engine>(config);
+  level_slots::registerLevelSlots(*engine_, shared_);
+  if (!engine_->documents().replace("level1blocks.txt", layoutText(blocks)))
+    throw std::runtime_error("cannot write the layout");
+}
+
+TableInPlay::~TableInPlay() {
+  engine_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(documents_, ignored);
+}
+
+table::TableScene& TableInPlay::scene() {
+  return dynamic_cast<table::TableScene&>(*engine_->scenes().current());
+}
+
+void TableInPlay::enterTable() {
+  engine_->scenes().gotoScene("level1", engine::Effect::none);
+  engine_->runFrame();
+}
+
+void TableInPlay::startPlay() {
+  scene().editGridGroup().setVisible(false);
+  scene().paletteGroup().setVisible(false);
+  scene().laneGate().open();
+  auto& ball = *engine_->physics().bodyOf(*scene().bodies().ball);
+  ball.setLinearVelocity(0, -3000);
+}
+
+void TableInPlay::startEveryEffect() {
+  auto& fx = engine_->particles();
+  for (const char* name : {"SparkEmitter1", "SparkEmitter2", "SparkEmitter3", "SparkEmitter4",
+                           "SparkEmitter5", "SparkEmitter6", "E1", "E2", "E3", "E4", "E5"})
+    if (!fx.isEmitterActive(name)) fx.startEmitter(name);
+}
+
+void TableInPlay::keepBallInFlight(unsigned& seed) {
+  engine::Image& ballObject = *scene().bodies().ball;
+  auto* ball = engine_->physics().bodyOf(ballObject);
+  if (!ball) return;
+  const engine::Point v = ball->linearVelocity();
+  if (std::hypot(v.x, v.y) > 300 && ballObject.y() < 900) return;
+  seed = seed * 1664525u + 1013904223u;
+  const float x = 150 + static_cast<float>(seed % 300);
+  ballObject.setPosition(x, 800);
+  ball->setLinearVelocity(static_cast<float>(seed % 600) - 300.0f, -2500);
+}
+
+}  // namespace tiltwick::bench

@@ -1,0 +1,37 @@
+#pragma once
+// A headless engine holding a table in play, for the benchmarks: a layout of a given number of
+// blocks, the editor closed, the ball kept in flight and every effect running.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "libs/shared_state.h"
+#include "table/table_scene.h"
+
+namespace tiltwick::bench {
+
+class TableInPlay {
+ public:
+  explicit TableInPlay(int blocks);
+  ~TableInPlay();
+
+  engine::Engine& engine() { return *engine_; }
+  table::TableScene& scene();
+  // Enters "level1" from its files (the layout written at construction).
+  void enterTable();
+  // Closes the editor, opens the gate and fires the ball up the table.
+  void startPlay();
+  // Every spark emitter, the trail and the four dust emitters at once.
+  void startEveryEffect();
+  // Puts the ball back in flight when it has slowed, drained or come to rest.
+  void keepBallInFlight(unsigned& seed);
+
+ private:
+  std::filesystem::path documents_;
+  libs::SharedState shared_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+std::filesystem::path makeTempFolder();
+
+}  // namespace tiltwick::bench
