@@ -1,8 +1,9 @@
 #include "table/table_scene.h"
 
-#include <cmath>
+#include <algorithm>
 #include <ctime>
 
+#include "table/hit_sounds.h"
 #include "table/table_tuning.h"
 
 namespace tiltwick::table {
@@ -46,9 +47,10 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, int levelNumbe
   buildBall(bodies_, view(), world, *shapes_);      // 14
   plunger_->resetSensor().toFront();
   followBallWithTrail();
-  buildOverlayPanel();                              // 15
+  // 15 and 17: the overlay makes its panel, banners and buttons in one go; the curtain between
+  // them goes into levelGroup, so the overlay's own order is the same.
+  buildOverlay();                                   // 15
   buildFadeCurtain(bodies_, view());                // 16
-  buildOverlayButtons();                            // 17
   paddleLeftButton_ = &makeFlipperButton(view(), kLeftFlipperSide);
   paddleRightButton_ = &makeFlipperButton(view(), kRightFlipperSide);
   paddleLeftButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*leftFlipper_, e); };
@@ -70,7 +72,8 @@ TableScene::~TableScene() {
   engine_.frameTimers().cancel(collectionTimer_);
   if (leftFlipper_) leftFlipper_->cancelTransitions();
   if (rightFlipper_) rightFlipper_->cancelTransitions();
-  engine_.timers().cancel(state_.ratingTimer);
+  for (FrameTimerHandle timer : flowTimers_) engine_.frameTimers().cancel(timer);
+  for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
 }
 
 void TableScene::createGroups() {
@@ -110,8 +113,8 @@ void TableScene::installHandlers() {
     if (auto* body = world.bodyOf(*object)) body->setCollisionListener(std::move(listener));
   };
   listen(bodies_.drainSensor, [this](const physics::Contact& c) { onDrainSensor(c); });
-  listen(bodies_.trailStopAboveDrain, [this](const physics::Contact& c) { stopBallTrail(c); });
-  listen(bodies_.trailStopInLeftLane, [this](const physics::Contact& c) { stopBallTrail(c); });
+  listen(bodies_.trailStopAboveDrain, [this](const physics::Contact& c) { effects_->stopBallTrail(c); });
+  listen(bodies_.trailStopInLeftLane, [this](const physics::Contact& c) { effects_->stopBallTrail(c); });
   listen(leftStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
   listen(rightStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
   listen(bodies_.ball, [this](const physics::Contact& c) { onBallCollision(c); });
@@ -137,36 +140,59 @@ void TableScene::readBestResult() {
   showStars(state_.loadedHighScore);
 }
 
-void TableScene::loadLayout() {
-  // Placed blocks are built by the block editor; until then a layout only decides whether the
-  // editor opens.
-  if (blockCount(parseLayout(files_.loadBlockLayoutText(), mainBlockGrid())) == 0) {
-    laneGate_->close();
-    openEditor();
-  }
-  menuOverlay_->toFront();
+void TableScene::buildHud() {
+  hud_ = std::make_unique<TableHud>(*hudGroup_, slot_.levelNumber, state_.displayedBall, state_.ballsPerGame);
 }
 
-void TableScene::openEditor() {
-  editGridGroup_->setVisible(true);
-  paletteGroup_->setVisible(true);
+void TableScene::createEmitters() {
+  // A table's leave empties the facility. One replaced without it (a tool entering a table over
+  // the start-up's) still holds its emitters under our names, which would leave this table
+  // without effects: they go first.
+  ParticleEffects& particles = engine_.particles();
+  const bool leftOver = std::any_of(kSparkEmitterNames.begin(), kSparkEmitterNames.end(),
+                                    [&particles](std::string_view name) { return particles.emitterObject(name); });
+  if (leftOver || particles.emitterObject(kTrailEmitterName)) particles.releaseAll();
+  effects_ = std::make_unique<TableEffects>(particles, *starGroup_);
 }
 
-void TableScene::closeEditor() {
-  editGridGroup_->setVisible(false);
-  paletteGroup_->setVisible(false);
+void TableScene::buildStars() {
+  stars_ = std::make_unique<StarRow>(*starGroup_,
+                                     StarRow::Hooks{[this](int result) { effects_->startStarDust(result); }});
+  effects_->followStars({stars_->star(1), stars_->star(2), stars_->star(3), stars_->star(4)});
 }
 
-void TableScene::hideOverlay() {
-  menuOverlay_->setVisible(false);
-  hideOverlayBanners();
+void TableScene::buildEditor() {
+  placedBlocks_ = std::make_unique<PlacedBlocks>(engine_, view(), mainBlockGrid(),
+                                                 [this](int low, int high) { return randomBetween(low, high); });
+  BlockEditor::Hooks hooks;
+  hooks.onLayoutChanged = [this](const BlockLayout& layout) { commitLayout(layout); };
+  hooks.afterGridTouch = [this] { overlay_->raise(); };
+  editor_ = std::make_unique<BlockEditor>(engine_, *editGridGroup_, *paletteGroup_, state_, *placedBlocks_,
+                                          sounds_.buttonPress, std::move(hooks));
 }
+
+void TableScene::followBallWithTrail() { effects_->followBall(*bodies_.ball); }
+
+void TableScene::buildOverlay() {
+  MenuOverlay::Hooks hooks;
+  hooks.menuToggleAllowed = [this] { return gameInProgress() || isEditorOpen(); };
+  hooks.onLeave = [this](const std::string& target) { removeObjects2(target); };
+  hooks.onEditLevel = [this] { editLevel(); };
+  overlay_ = std::make_unique<MenuOverlay>(engine_, *menuOverlay_, slot_.levelNumber, sounds_.buttonPress,
+                                           std::move(hooks));
+}
+
+void TableScene::buildMenuButton() { menuButton_ = &overlay_->addMenuButton(view()); }
+
+void TableScene::openEditor() { editor_->open(); }
+
+void TableScene::closeEditor() { editor_->close(); }
 
 void TableScene::onFlipperButton(Flipper& flipper, const ButtonEvent& event) {
   if (leaving_) return;
   if (event.phase == ButtonPhase::press) {
     flipper.press();
-    if (gameInProgress() && menuOverlay_->isVisible()) hideOverlay();
+    if (gameInProgress() && overlay_->isShown()) overlay_->hide();
   } else {
     flipper.release();
   }
@@ -183,7 +209,7 @@ void TableScene::onFlipperStopSensor(const physics::Contact& contact) {
 
 void TableScene::onPullTouched() {
   if (!gameInProgress()) return;
-  hideOverlay();
+  overlay_->hide();
   closeEditor();
 }
 
@@ -195,8 +221,7 @@ void TableScene::onBallCollision(const physics::Contact& contact) {
       leftFlipper_->onBallBegan();
     else if (other == kRightFlipperSide.bodyName && !state_.rightFlipperHeld)
       rightFlipper_->onBallBegan();
-    const Point velocity = contact.self->linearVelocity();
-    playContactSound(std::hypot(velocity.x, velocity.y));
+    playContactSound(speedOf(contact.self->linearVelocity()));
     if (other == "block") onBlockHit(contact);
   } else {
     if (other == "flap") laneGate_->close();
@@ -209,9 +234,14 @@ void TableScene::onBallCollision(const physics::Contact& contact) {
 
 void TableScene::mainLoop(const FrameEvent& event) {
   (void)event;
-  startBallTrailWhenFast();
-  raiseStarsOverNewBestBanner();
-  // The particle facility's one update a frame is run by the engine's frame.
+  // The trail, then the stars over the new-best banner; the particle facility's one update a
+  // frame is run by the engine's frame right after the per-frame listeners.
+  effects_->updateFrame(ballSpeed(), overlay_->isBannerShown(OverlayBanner::newBest));
+}
+
+float TableScene::ballSpeed() const {
+  const physics::Body* ball = engine_.physics().bodyOf(*bodies_.ball);
+  return ball ? speedOf(ball->linearVelocity()) : 0.0f;
 }
 
 void TableScene::removeContactHandler(DisplayObject* object) {
@@ -221,14 +251,15 @@ void TableScene::removeContactHandler(DisplayObject* object) {
 void TableScene::removeObjects2(const std::string& sceneName) {
   if (leaving_) return;
   leaving_ = true;
-  // Held buttons let go of their touches without a report; new touches find them dead.
-  paddleLeftButton_->setEnabled(false);
-  paddleRightButton_->setEnabled(false);
+  disableInput();
   engine_.physics().stop();                                  // 1
   engine_.frameTimers().cancelAll();                         // 2
   leftFlipper_->cancelTransitions();                         // 3
   rightFlipper_->cancelTransitions();
   if (slot_.levelNumber == 1) {                              // 4
+    // Earlier offers of the visit too: none may reach a table that is gone.
+    for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
+    ratingOffers_.clear();
     engine_.timers().cancel(state_.ratingTimer);
     state_.ratingTimer = {};
   }
@@ -249,9 +280,24 @@ void TableScene::removeObjects2(const std::string& sceneName) {
   bodies_.background = nullptr;
   bodies_.frontArt->removeSelf();
   bodies_.frontArt = nullptr;
-  stopEmitters();                                            // 11
+  effects_->stopAll();                                       // 11
   engine_.particles().releaseAll();                          // 12
+  effects_->release();  // marks ours gone: nothing later may reach the next table's emitters
   engine_.scenes().gotoScene(sceneName, Effect::crossfade);  // 13
+}
+
+void TableScene::disableInput() {
+  // Held buttons let go of their touches without a report; new touches find them dead.
+  paddleLeftButton_->setEnabled(false);
+  paddleRightButton_->setEnabled(false);
+  overlay_->setInputEnabled(false);
+  if (ImageButton* close = editor_->closeButton()) close->setEnabled(false);
+  for (int id = 1; id <= BlockEditor::kPaletteRows * BlockEditor::kPaletteColumns; ++id)
+    if (PalettePicture* picture = editor_->palettePicture(id)) picture->setTouchListener({});
+  const BlockGrid& grid = mainBlockGrid();
+  for (int row = 1; row <= grid.rows; ++row)
+    for (int column = 1; column <= grid.columns; ++column)
+      if (GridSquare* square = editor_->gridSquare(row, column)) square->setTouchListener({});
 }
 
 void TableScene::clean() {

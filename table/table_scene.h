@@ -5,16 +5,22 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "libs/shared_state.h"
+#include "table/block_editor.h"
 #include "table/flippers.h"
 #include "table/lane_gate.h"
+#include "table/menu_overlay.h"
+#include "table/placed_blocks.h"
 #include "table/plunger.h"
 #include "table/shapedefs.h"
 #include "table/table_bodies.h"
+#include "table/table_effects.h"
 #include "table/table_files.h"
+#include "table/table_hud.h"
 #include "table/table_sounds.h"
 #include "table/table_state.h"
 
@@ -27,7 +33,8 @@ class TableScene : public engine::Scene {
 
   void clean() override;
   // Leaves for sceneName: stops the table, covers it and asks for the scene with a crossfade.
-  // Runs once per visit; from its first step on the table ignores its buttons and the plunger.
+  // Runs once per visit; from its first step on the table ignores every touch on its buttons,
+  // the plunger, the palette and the grid.
   void removeObjects2(const std::string& sceneName);
   void mainLoop(const engine::FrameEvent& event);
   void onBallCollision(const engine::physics::Contact& contact);
@@ -36,7 +43,7 @@ class TableScene : public engine::Scene {
   // An integer from low to high, the ends half as likely as each value between.
   int randomBetween(int low, int high);
 
-  // Read by tests and by the parts of the scene built later.
+  // The scene's parts, read by tests.
   const TableState& state() const { return state_; }
   TableState& state() { return state_; }
   const TableFiles& files() const { return files_; }
@@ -57,6 +64,12 @@ class TableScene : public engine::Scene {
   engine::ImageButton& paddleRightButton() const { return *paddleRightButton_; }
   bool isLeaving() const { return leaving_; }
   bool isEditorOpen() const { return editGridGroup_->isVisible(); }
+  TableHud& hud() const { return *hud_; }
+  StarRow& stars() const { return *stars_; }
+  MenuOverlay& overlay() const { return *overlay_; }
+  TableEffects& effects() const { return *effects_; }
+  PlacedBlocks& placedBlocks() const { return *placedBlocks_; }
+  BlockEditor& editor() const { return *editor_; }
   long collectionsRun() const { return collections_; }
 
  private:
@@ -69,31 +82,41 @@ class TableScene : public engine::Scene {
   void setFinalStacking();
   void readBestResult();
 
-  // Places the later parts of the table fill in: HUD, stars and menu overlay; block editor;
-  // game flow; effects. Each is called at its place in the entry order or by its event.
-  void buildHud() {}
-  void createEmitters() {}
-  void buildStars() {}
-  void buildEditor() {}
-  void followBallWithTrail() {}
-  void buildOverlayPanel() {}
-  void buildOverlayButtons() {}
-  void buildMenuButton() {}
-  void showStars(int bestResult) { (void)bestResult; }
-  void hideOverlayBanners() {}
-  void startBallTrailWhenFast() {}
-  void raiseStarsOverNewBestBanner() {}
-  void playContactSound(float ballSpeed) { (void)ballSpeed; }
-  void onBlockHit(const engine::physics::Contact& contact) { (void)contact; }
-  void onDrainSensor(const engine::physics::Contact& contact) { (void)contact; }
-  void stopBallTrail(const engine::physics::Contact& contact) { (void)contact; }
-  void stopEmitters() {}
+  // The parts built at their places in the entry order.
+  void buildHud();
+  void createEmitters();
+  void buildStars();
+  void buildEditor();
+  void followBallWithTrail();
+  void buildOverlay();
+  void buildMenuButton();
+  // From the leave on, no touch on a button, the palette or the grid does anything.
+  void disableInput();
+
+  // Game flow (game_flow.cpp).
+  void showStars(int result);
+  void playContactSound(float ballSpeed);
+  void onBlockHit(const engine::physics::Contact& contact);
+  void onDrainSensor(const engine::physics::Contact& contact);
+  void advanceBall();
+  void respawnBall();
+  void showNewBest();
+  void showLevelComplete();
+  void showLevelFailed();
+  void offerRatingLater();
+  void editLevel();
+  // Saves the layout the editor changed and resets the game and the best.
+  void commitLayout(const BlockLayout& layout);
   // The layout: the editor opens, with the gate closed, when it holds no block.
   void loadLayout();
+  void putBallOnPlunger();
+  // A one-shot FrameTimer the scene keeps track of, so that a scene gone without its leave
+  // leaves no call behind.
+  void scheduleOnce(double seconds, std::function<void()> call);
+  float ballSpeed() const;
 
   void openEditor();
   void closeEditor();
-  void hideOverlay();
   void onFlipperButton(Flipper& flipper, const engine::ButtonEvent& event);
   void onFlipperStopSensor(const engine::physics::Contact& contact);
   void onPullTouched();
@@ -123,8 +146,17 @@ class TableScene : public engine::Scene {
   std::unique_ptr<LaneGate> laneGate_;
   engine::ImageButton* paddleLeftButton_ = nullptr;
   engine::ImageButton* paddleRightButton_ = nullptr;
+  std::unique_ptr<TableHud> hud_;
+  std::unique_ptr<TableEffects> effects_;
+  std::unique_ptr<StarRow> stars_;
+  std::unique_ptr<PlacedBlocks> placedBlocks_;
+  std::unique_ptr<BlockEditor> editor_;
+  std::unique_ptr<MenuOverlay> overlay_;
 
   engine::FrameTimerHandle collectionTimer_;
+  std::vector<engine::FrameTimerHandle> flowTimers_;
+  // Every rating offer still pending, the latest also in state_.ratingTimer.
+  std::vector<engine::TimerHandle> ratingOffers_;
   long collections_ = 0;
   int mainLoopListener_ = 0;
   std::optional<engine::SystemEventListenerId> systemListener_;

@@ -67,8 +67,11 @@ TEST_F(PlungerTest, ReleaseForceGrowsWithThePull) {
     EXPECT_FLOAT_EQ(p.lastAppliedForce(), c.force * tuning::kLaunchForceScale);
     EXPECT_FLOAT_EQ(p.spring().contentSize().height, 160);
     EXPECT_FLOAT_EQ(p.spring().y(), kSpringBottomY);
-    ASSERT_EQ(g.h.audio().plays().size(), 1u);
+    // The boing once; the ball thrown off the plunger may add its contact sounds.
+    ASSERT_FALSE(g.h.audio().plays().empty());
     EXPECT_EQ(g.h.audio().plays()[0].fileName, "soundfx_boing-2.wav");
+    for (std::size_t i = 1; i < g.h.audio().plays().size(); ++i)
+      EXPECT_EQ(g.h.audio().plays()[i].fileName.rfind("soundfx_hit_0", 0), 0u) << g.h.audio().plays()[i].fileName;
   }
 }
 
@@ -101,7 +104,8 @@ TEST_F(PlungerTest, TouchThatLeavesThePlungerKeepsDrivingIt) {
 TEST_F(PlungerTest, TouchThatSlidesOnChangesNothingButTheHiding) {
   startGame();
   f.scene().menuOverlay().setVisible(true);
-  f.h.down(1, 300, 700);
+  // Begun on the overlay's panel left of its buttons and of the editor's grid.
+  f.h.down(1, 40, 700);
   f.h.step();
   f.h.move(1, 561, 780);
   f.h.step();

@@ -99,7 +99,8 @@ TEST_F(TableSceneTest, EntryLeavesTheObjectsInTheirStacking) {
   for (const DisplayObject* o : std::initializer_list<const DisplayObject*>{
            &scene.laneGate().flap(), b.decoration, b.ball, &scene.plunger().resetSensor(), b.fadeCurtain, b.frontArt,
            b.drainSensor, b.trailStopAboveDrain, b.trailStopInLeftLane, &scene.paddleLeftButton(),
-           &scene.paddleRightButton(), &scene.hudGroup(), &scene.starGroup(), &scene.paletteGroup(),
+           &scene.paddleRightButton(), &scene.hudGroup(), &scene.starGroup(), scene.overlay().menuButton(),
+           &scene.paletteGroup(),
            &scene.menuOverlay()})
     expected.push_back(o);
 

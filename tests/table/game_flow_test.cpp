@@ -1,0 +1,346 @@
+// Whole games on the real table: hits, drains, the best result and its banners, EDIT LEVEL and
+// the leave.
+#include <gtest/gtest.h>
+
+#include "tests/table/game_flow_fixture.h"
+
+namespace tiltwick::table::test {
+namespace {
+
+constexpr const char* kChime = "sound-chime-02.wav";
+constexpr const char* kDrop = "soundfx_beepdrop-1.wav";
+constexpr const char* kScore = "soundfx_score_1.wav";
+constexpr const char* kClick = "sound-buttonpress-2.wav";
+
+// Cells of the layouts below, apart in row 5: columns 6, 2 and 10.
+constexpr int kCellA = 50, kCellB = 46, kCellC = 54;
+
+class GameFlow : public GameFlowTest {
+ protected:
+  void hitCell(int index, float speed = 600) {
+    const GridCell cell = cellOfIndex(mainBlockGrid(), index);
+    hitBlockAt(cell.row, cell.column, speed);
+  }
+  void expectNoBanner() {
+    EXPECT_FALSE(banner(OverlayBanner::newBest));
+    EXPECT_FALSE(banner(OverlayBanner::complete));
+    EXPECT_FALSE(banner(OverlayBanner::failed));
+  }
+};
+
+TEST_F(GameFlow, OneBlockOnTheFirstBallIsANewBestWithStarsDustChimeAndTheRatingOffer) {
+  f.enter("level1", 30);
+  pickPalette(12);
+  tapCell(2, 3);
+  tapCloseEditor();
+  ASSERT_FALSE(scene().isEditorOpen());
+  f.launch(0);
+  f.h.step(10);
+  f.h.audio().clearPlays();
+
+  hitBlockAt(2, 3, 700);
+  // The contact's own sound first, by the speed, then the block's.
+  const std::vector<std::string> sounds = playedSounds();
+  ASSERT_GE(sounds.size(), 2u);
+  EXPECT_EQ(sounds[sounds.size() - 2].rfind("soundfx_hit_0", 0), 0u) << sounds[sounds.size() - 2];
+  EXPECT_EQ(sounds.back(), kScore);
+  EXPECT_EQ(scene().placedBlocks().count(), 0);
+  EXPECT_EQ(state().blocksCleared, 1);
+  EXPECT_EQ(state().gameResult, 1);
+  EXPECT_FALSE(scene().gameInProgress());
+  // Written at once; the best to beat stays what the game began with.
+  EXPECT_EQ(file("level1highscore.txt"), "1");
+  EXPECT_EQ(file("level1.txt"), "level1");
+  EXPECT_EQ(state().loadedHighScore, 5);
+
+  f.h.step(59);
+  expectNoBanner();
+  EXPECT_FALSE(scene().overlay().isShown());
+  EXPECT_EQ(starAlphas(), kAllDim);
+  f.h.step(1);
+  EXPECT_TRUE(scene().overlay().isShown());
+  EXPECT_TRUE(banner(OverlayBanner::newBest));
+  EXPECT_FALSE(banner(OverlayBanner::menuHeading));
+  EXPECT_EQ(starAlphas(), kAllLit);
+  for (const char* dust : {"E1", "E2", "E3", "E4"}) EXPECT_TRUE(emitterActive(dust)) << dust;
+  EXPECT_EQ(played(kChime), 1);
+  EXPECT_EQ(played(kDrop), 0);
+
+  f.h.step(28);
+  EXPECT_EQ(rating.offers, 0);
+  f.h.step(4);
+  EXPECT_EQ(rating.offers, 1);
+  f.h.step(60);
+  EXPECT_EQ(rating.offers, 1);
+  // The stars stay over the dust while the banner shows.
+  engine::Group& stars = scene().starGroup();
+  EXPECT_EQ(stars.child(stars.numChildren() - 1), scene().stars().star(4));
+}
+
+TEST_F(GameFlow, LaunchedBallKnocksOutTheBlockInItsPath) {
+  // Row 2, column 8 lies on the way of a fully pulled launch round the top of the arch.
+  startGame({{cellIndex(mainBlockGrid(), 2, 8), 12}});
+  f.launch(130);
+  for (int frame = 0; frame < 40 && state().blocksCleared == 0; ++frame) f.h.step();
+  EXPECT_EQ(state().blocksCleared, 1);
+  EXPECT_EQ(file("level1highscore.txt"), "1");
+  EXPECT_EQ(played(kScore), 1);
+}
+
+TEST_F(GameFlow, CompletionAgainstTheStoredBest) {
+  struct Case {
+    const char* storedBest;
+    int ballsLostFirst;
+    OverlayBanner expected;
+    const char* fileAfter;
+    std::vector<float> starsAfter;
+  };
+  const Case cases[] = {
+      {"2", 1, OverlayBanner::complete, "2", {1, 1, 1, 0.25f}},   // equal: no new best
+      {"2", 0, OverlayBanner::newBest, "1", kAllLit},             // one ball fewer
+      {"3", 3, OverlayBanner::complete, "3", {1, 1, 0.25f, 0.25f}},  // worse
+      {"x", 0, OverlayBanner::newBest, "1", kAllLit},             // a damaged best reads as none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedBest + std::string(" lost ") + std::to_string(c.ballsLostFirst));
+    startGame({{kCellA, 4}}, 10, c.storedBest);
+    EXPECT_EQ(file("level10highscore.txt"), c.storedBest);  // the entry writes nothing
+    for (int i = 0; i < c.ballsLostFirst; ++i) drainBall();
+    f.h.audio().clearPlays();
+    hitCell(kCellA);
+    EXPECT_EQ(file("level10highscore.txt"), c.fileAfter);
+    f.h.step(60);
+    EXPECT_TRUE(banner(c.expected));
+    EXPECT_EQ(played(kChime), c.expected == OverlayBanner::newBest ? 1 : 0);
+    EXPECT_EQ(played(kDrop), c.expected == OverlayBanner::newBest ? 0 : 1);
+    EXPECT_EQ(starAlphas(), c.starsAfter);
+    f.h.step(40);
+    EXPECT_EQ(rating.offers, 0);  // only level 1 offers
+  }
+}
+
+TEST_F(GameFlow, FourthBallLostEndsTheGameWithTheBannerTheStoredBestChooses) {
+  struct Case {
+    const char* storedBest;
+    OverlayBanner expected;
+  };
+  for (const Case& c : {Case{"5", OverlayBanner::failed}, Case{"3", OverlayBanner::complete}}) {
+    SCOPED_TRACE(c.storedBest);
+    startGame({{kCellA, 4}, {kCellB, 9}}, 1, c.storedBest);
+    hitCell(kCellA);
+    const char* counts[] = {"2 of 4", "3 of 4", "4 of 4"};
+    for (const char* count : counts) {
+      drainBall(0);
+      EXPECT_EQ(ballCountText(), count);
+      EXPECT_TRUE(state().ballLost);
+      f.h.step(60);
+      EXPECT_FALSE(state().ballLost);
+      EXPECT_TRUE(scene().laneGate().isOpen());
+      EXPECT_NEAR(f.ball().x, kBallStartX, 1);
+      EXPECT_LT(f.ball().y, 700);  // back above the plunger
+      f.h.step(2);
+    }
+    f.h.audio().clearPlays();
+    drainBall(0);
+    EXPECT_EQ(state().currentBall, 5);
+    EXPECT_EQ(ballCountText(), "4 of 4");
+    f.h.step(59);
+    expectNoBanner();
+    f.h.step(1);
+    EXPECT_TRUE(banner(c.expected));
+    EXPECT_EQ(played(kDrop), 1);
+    f.h.step(30);
+    EXPECT_GT(f.ball().y, 950);  // not put back
+    EXPECT_TRUE(state().ballLost);
+    EXPECT_EQ(ballCountText(), "4 of 4");
+    EXPECT_EQ(file("level1highscore.txt"), c.storedBest);
+    EXPECT_EQ(rating.offers, 0);
+  }
+}
+
+TEST_F(GameFlow, SecondDrainContactBeforeThePutBackCountsNothing) {
+  startGame({{kCellA, 4}});
+  drainBall(10);
+  EXPECT_FLOAT_EQ(f.ballBody().linearDamping(), 4);
+  EXPECT_FLOAT_EQ(f.ballBody().angularDamping(), 4);
+  moveBall(295, 900);
+  f.h.step(2);
+  drainBall(10);
+  EXPECT_EQ(state().currentBall, 2);
+  EXPECT_EQ(ballCountText(), "2 of 4");
+  f.h.step(45);
+  EXPECT_FALSE(state().ballLost);
+  EXPECT_FLOAT_EQ(f.ballBody().linearDamping(), 0);
+  EXPECT_EQ(state().currentBall, 2);
+}
+
+TEST_F(GameFlow, BallDrainedAfterTheLastBlockIsDampedAndStaysDown) {
+  startGame({{kCellA, 4}});
+  hitCell(kCellA);
+  f.h.step(60);
+  ASSERT_TRUE(banner(OverlayBanner::newBest));
+  drainBall(90);
+  EXPECT_TRUE(state().ballLost);
+  EXPECT_FLOAT_EQ(f.ballBody().linearDamping(), 4);
+  EXPECT_EQ(state().currentBall, 1);
+  EXPECT_EQ(ballCountText(), "1 of 4");
+  EXPECT_GT(f.ball().y, 950);
+  EXPECT_TRUE(banner(OverlayBanner::newBest));
+  EXPECT_FALSE(banner(OverlayBanner::complete));
+}
+
+TEST_F(GameFlow, LeavingWithinSixtyFramesOfTheLastBlockShowsNoBannerButKeepsTheBest) {
+  startGame({{kCellA, 4}});
+  tapMenuButton();  // the overlay is open before the game ends, so REPLAY can be reached
+  ASSERT_TRUE(scene().overlay().isShown());
+  hitCell(kCellA);
+  f.h.step(30);
+  TableScene* table = &scene();
+  tapReplay();
+  EXPECT_TRUE(f.engine().frameTimers().isEmpty());
+  EXPECT_FALSE(table->overlay().isBannerShown(OverlayBanner::newBest));
+  EXPECT_EQ(file("level1highscore.txt"), "1");
+  EXPECT_EQ(file("level1.txt"), "level1");
+  f.h.step(120);
+  EXPECT_EQ(entries["load-level-1"], 1);
+  EXPECT_EQ(rating.offers, 0);
+  EXPECT_EQ(played(kChime), 0);
+}
+
+TEST_F(GameFlow, LeavingBeforeTheRatingOfferCancelsIt) {
+  startGame({{kCellA, 4}});
+  hitCell(kCellA);
+  f.h.step(60);
+  ASSERT_TRUE(banner(OverlayBanner::newBest));
+  f.h.step(10);
+  tapMenuButton();  // no game in progress: only a click, the banner stays
+  EXPECT_TRUE(banner(OverlayBanner::newBest));
+  tapReplay();
+  f.h.step(120);
+  EXPECT_EQ(entries["load-level-1"], 1);
+  EXPECT_EQ(rating.offers, 0);
+}
+
+TEST_F(GameFlow, RatingOfferWithoutARatingServiceIsSkipped) {
+  f.shared.rateAppLib = nullptr;
+  startGame({{kCellA, 4}});
+  hitCell(kCellA);
+  f.h.step(60 + 40);
+  EXPECT_TRUE(banner(OverlayBanner::newBest));
+  EXPECT_EQ(rating.offers, 0);
+}
+
+TEST_F(GameFlow, EditLevelInTheMiddleOfAGameResetsItAndBringsTheBlocksBack) {
+  startGame({{kCellA, 4}, {kCellB, 9}, {kCellC, 20}}, 1, "3");
+  hitCell(kCellA);
+  drainBall(0);
+  ASSERT_EQ(ballCountText(), "2 of 4");
+  tapMenuButton();
+  ASSERT_TRUE(banner(OverlayBanner::menuHeading));
+  f.h.audio().clearPlays();
+  tapEditLevel();
+  EXPECT_EQ(played(kClick), 1);
+  EXPECT_EQ(scene().placedBlocks().count(), 3);
+  EXPECT_EQ(state().blocksPlaced, 3);
+  EXPECT_EQ(state().currentBall, 1);
+  EXPECT_EQ(state().displayedBall, 1);
+  EXPECT_EQ(state().gameResult, 0);
+  EXPECT_EQ(state().blocksCleared, 0);
+  EXPECT_FALSE(state().ballLost);
+  EXPECT_EQ(ballCountText(), "1 of 4");
+  EXPECT_NEAR(f.ball().x, kBallStartX, 1);
+  EXPECT_LT(f.ball().y, 700);
+  EXPECT_TRUE(scene().isEditorOpen());
+  EXPECT_TRUE(scene().paletteGroup().isVisible());
+  EXPECT_TRUE(scene().laneGate().isOpen());
+  EXPECT_FALSE(scene().overlay().isShown());
+  EXPECT_FALSE(banner(OverlayBanner::menuHeading));
+  EXPECT_EQ(state().loadedHighScore, 3);  // a game broken off leaves the best as it was
+  EXPECT_EQ(file("level1highscore.txt"), "3");
+  EXPECT_EQ(starAlphas(), (std::vector<float>{1, 1, 0.25f, 0.25f}));
+  // The put-back still pending from the drain runs, and finds the ball where EDIT LEVEL put it.
+  f.h.step(60);
+  EXPECT_NEAR(f.ball().x, kBallStartX, 1);
+  EXPECT_LT(f.ball().y, 700);
+  // The overlay stays above the blocks it brought back.
+  engine::Group& level = scene().levelGroup();
+  EXPECT_EQ(level.child(level.numChildren() - 1), &scene().menuOverlay());
+}
+
+TEST_F(GameFlow, EditLevelAfterANewBestMakesItTheBestToBeat) {
+  startGame({{kCellA, 4}});
+  drainBall();
+  hitCell(kCellA);  // on ball 2
+  ASSERT_EQ(file("level1highscore.txt"), "2");
+  f.h.step(60);
+  ASSERT_TRUE(banner(OverlayBanner::newBest));
+  const std::vector<float> threeLit{1, 1, 1, 0.25f};
+  ASSERT_EQ(starAlphas(), threeLit);
+
+  tapEditLevel();
+  EXPECT_EQ(state().loadedHighScore, 2);
+  EXPECT_EQ(starAlphas(), threeLit);  // the stars keep their look
+  for (const char* dust : {"E1", "E2", "E3", "E4"}) EXPECT_FALSE(emitterActive(dust)) << dust;
+  f.h.step();
+  // The stars are no longer raised once the banner is gone.
+  EXPECT_FALSE(banner(OverlayBanner::newBest));
+  tapCloseEditor();
+  ASSERT_FALSE(scene().isEditorOpen());
+
+  // The same two balls again: equal to the best, no new best.
+  drainBall();
+  f.h.audio().clearPlays();
+  hitCell(kCellA);
+  f.h.step(60);
+  EXPECT_TRUE(banner(OverlayBanner::complete));
+  EXPECT_EQ(played(kDrop), 1);
+  EXPECT_EQ(file("level1highscore.txt"), "2");
+
+  tapEditLevel();
+  EXPECT_EQ(state().loadedHighScore, 2);
+  tapCloseEditor();
+  hitCell(kCellA);  // on ball 1
+  EXPECT_EQ(file("level1highscore.txt"), "1");
+  f.h.step(60);
+  EXPECT_TRUE(banner(OverlayBanner::newBest));
+  EXPECT_EQ(starAlphas(), kAllLit);
+}
+
+TEST_F(GameFlow, StaleBestOnlyBeatenByFewerBallsThanTheFileHolds) {
+  startGame({{kCellA, 4}}, 1, "2");
+  ASSERT_EQ(starAlphas(), (std::vector<float>{1, 1, 1, 0.25f}));
+  tapMenuButton();
+  tapEditLevel();
+  EXPECT_EQ(state().loadedHighScore, 2);
+  tapCloseEditor();
+  drainBall();
+  drainBall();
+  hitCell(kCellA);  // on ball 3
+  EXPECT_EQ(file("level1highscore.txt"), "2");
+  f.h.step(60);
+  EXPECT_TRUE(banner(OverlayBanner::complete));
+  EXPECT_FALSE(banner(OverlayBanner::newBest));
+  EXPECT_EQ(starAlphas(), (std::vector<float>{1, 1, 1, 0.25f}));
+}
+
+TEST_F(GameFlow, MarkerIsWrittenAtTheFirstCompletionOnly) {
+  ASSERT_TRUE(docs().replace("level1.txt", "kept"));
+  startGame({{kCellA, 4}});
+  hitCell(kCellA);
+  EXPECT_EQ(file("level1.txt"), "kept");
+}
+
+TEST_F(GameFlow, MenuButtonOnlyClicksOnceTheGameIsOver) {
+  startGame({{kCellA, 4}});
+  hitCell(kCellA);
+  f.h.audio().clearPlays();
+  tapMenuButton();
+  EXPECT_EQ(played(kClick), 1);
+  EXPECT_FALSE(scene().overlay().isShown());
+  f.h.step(60);
+  tapMenuButton();
+  EXPECT_TRUE(banner(OverlayBanner::newBest));
+}
+
+}  // namespace
+}  // namespace tiltwick::table::test
