@@ -101,6 +101,10 @@ void Flipper::onBallEnded() {
   startReturn(kBallReturnMs);
 }
 
+void Flipper::unfreezeUnlessHeld() {
+  if (!held_) setBodyType(BodyType::dynamicBody);
+}
+
 void Flipper::cancelTransitions() {
   for (TweenHandle handle : transitions_) tweens_.cancel(handle);
   transitions_.clear();

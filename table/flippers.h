@@ -51,6 +51,8 @@ class Flipper {
   // The ball's contact with this flipper while its button is not held.
   void onBallBegan();
   void onBallEnded();
+  // Dynamic again unless its button is held, whatever froze it.
+  void unfreezeUnlessHeld();
   // Cancels every return tween still running and empties the holder.
   void cancelTransitions();
 

@@ -29,7 +29,7 @@ void TableScene::scheduleOnce(double seconds, std::function<void()> call) {
 void TableScene::showStars(int result) { stars_->showStars(result, state_.gameResult, state_.loadedHighScore); }
 
 void TableScene::playContactSound(float speed) {
-  if (const auto index = hitSoundIndex(speed, kTableHitThresholds)) engine_.audio().play(sounds_.hits[*index]);
+  if (const auto index = hitSoundIndex(speed, variant_.hitThresholds)) engine_.audio().play(sounds_.hits[*index]);
 }
 
 void TableScene::onBlockHit(const physics::Contact& contact) {
@@ -104,7 +104,7 @@ void TableScene::showNewBest() {
   showStars(state_.gameResult);
   overlay_->showBanner(OverlayBanner::newBest);
   engine_.audio().play(sounds_.newBest);
-  if (slot_.levelNumber == 1) offerRatingLater();
+  if (variant_.offersRating) offerRatingLater();
 }
 
 void TableScene::showLevelComplete() {
@@ -139,7 +139,8 @@ void TableScene::editLevel() {
   // A completion that beat the best becomes the best to beat in the next game; the file already
   // holds it. Anything else leaves the best as it was.
   const bool completed = state_.blocksPlaced > 0 && state_.blocksCleared == state_.blocksPlaced;
-  if (completed && state_.gameResult < state_.loadedHighScore) state_.loadedHighScore = state_.gameResult;
+  if (variant_.editLevelAdoptsNewBest && completed && state_.gameResult < state_.loadedHighScore)
+    state_.loadedHighScore = state_.gameResult;
   state_.currentBall = 1;
   state_.displayedBall = 1;
   state_.gameResult = 0;
@@ -169,14 +170,14 @@ void TableScene::loadLayout() {
   if (!text.empty()) {
     // Any text reads: a damaged field is an empty cell. Nothing is written back here; the next
     // grid touch writes the file in its proper form.
-    state_.blockLayout = parseLayout(text, mainBlockGrid());
+    state_.blockLayout = parseLayout(text, variant_.grid());
     state_.blocksPlaced = placedBlocks_->rebuild(state_.blockLayout);
   }
   if (state_.blocksPlaced == 0) {
     openEditor();
     laneGate_->close();
   }
-  overlay_->raise();
+  if (!variant_.blocksAboveMenuOverlay) overlay_->raise();
 }
 
 }  // namespace tiltwick::table

@@ -67,10 +67,11 @@ void Plunger::installTouch() {
 
 void Plunger::removeTouch() { pull_->setTouchListener({}); }
 
-void Plunger::installResetSensor() {
+void Plunger::installResetSensor(PlungerResetTrigger trigger) {
   if (auto* body = resetBody_.get()) {
-    body->setCollisionListener([this](const physics::Contact& contact) {
-      if (contact.phase != physics::ContactPhase::began || contact.otherName != "pull") return;
+    body->setCollisionListener([this, trigger](const physics::Contact& contact) {
+      if (contact.phase != physics::ContactPhase::began) return;
+      if (trigger == PlungerResetTrigger::plungerOnly && contact.otherName != "pull") return;
       std::erase_if(pendingResets_, [this](FrameTimerHandle h) { return !timers_.isActive(h); });
       pendingResets_.push_back(timers_.schedule(kResetDelaySeconds, [this] { restorePull(); }));
     });

@@ -18,6 +18,9 @@ inline constexpr float kPlungerRestY = 765;
 inline constexpr float kPlungerLowestY = 855;
 inline constexpr float kSpringBottomY = 853;
 
+// What sets the reset sensor off: the plunger rising into it, or any body at all.
+enum class PlungerResetTrigger { plungerOnly, anyBody };
+
 class Plunger {
  public:
   struct Hooks {
@@ -37,10 +40,14 @@ class Plunger {
   bool onPullTouch(engine::TouchEvent& event);
   void installTouch();
   void removeTouch();
-  void installResetSensor();
+  // Each began contact of the trigger's bodies with the sensor puts the plunger back a frame later.
+  void installResetSensor(PlungerResetTrigger trigger = PlungerResetTrigger::plungerOnly);
   void removeResetSensor();
   // Back at rest: static, upright, at (561, 765).
   void restorePull();
+  // The put-backs scheduled and not yet run or cancelled may still be listed; cancelling those
+  // again does nothing.
+  const std::vector<engine::FrameTimerHandle>& pendingResets() const { return pendingResets_; }
 
   engine::Image& pull() const { return *pull_; }
   engine::Image& spring() const { return *spring_; }

@@ -57,12 +57,12 @@ void buildTableBackdrop(TableBodies& bodies, Group& levelGroup, PhysicsWorld& wo
 }
 
 void buildDecoration(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world,
-                     const shapedefs::ShapeTable& shapes) {
-  bodies.decoration = &addImage(levelGroup, "object-1.png", 20, 84, 175, 100);
+                     const shapedefs::ShapeTable& shapes, const DecorationLook& look) {
+  bodies.decoration = &addImage(levelGroup, look.file, look.width, look.height, look.x, look.y);
   bodies.decoration->name = "object";
-  addStaticOutline(world, *bodies.decoration, shapes.get("object-1"));
+  addStaticOutline(world, *bodies.decoration, shapes.get(look.shape));
   // Turned once the body exists, so the outline turns with the picture.
-  bodies.decoration->setRotation(-30);
+  bodies.decoration->setRotation(look.rotation);
 }
 
 void buildBall(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world, const shapedefs::ShapeTable& shapes) {

@@ -11,6 +11,19 @@ namespace tiltwick::table {
 inline constexpr float kBallStartX = 559;
 inline constexpr float kBallStartY = 600;
 
+// The decoration in the upper left of the playfield: its picture, centre, outline and turn.
+struct DecorationLook {
+  const char* file;
+  float width;
+  float height;
+  float x;
+  float y;
+  const char* shape;
+  float rotation;  // degrees clockwise, applied once the body exists
+};
+inline constexpr DecorationLook kPostDecoration{"object-1.png", 20, 84, 175, 100, "object-1", -30};
+inline constexpr DecorationLook kRoundPostDecoration{"object-6.png", 44, 44, 183, 131, "object-6", 0};
+
 struct TableBodies {
   engine::Rect* background = nullptr;
   engine::Image* letterboxFills[4] = {};  // top, bottom, left, right
@@ -27,8 +40,9 @@ struct TableBodies {
 // The background, the four letterbox fills, the table front art and the left wall piece.
 void buildTableBackdrop(TableBodies& bodies, engine::Group& levelGroup, engine::PhysicsWorld& world,
                         const shapedefs::ShapeTable& shapes);
+// The decoration, a static body named `object`.
 void buildDecoration(TableBodies& bodies, engine::Group& levelGroup, engine::PhysicsWorld& world,
-                     const shapedefs::ShapeTable& shapes);
+                     const shapedefs::ShapeTable& shapes, const DecorationLook& look = kPostDecoration);
 void buildBall(TableBodies& bodies, engine::Group& levelGroup, engine::PhysicsWorld& world,
                const shapedefs::ShapeTable& shapes);
 void buildFadeCurtain(TableBodies& bodies, engine::Group& levelGroup);

@@ -15,14 +15,17 @@ namespace {
 constexpr double kCollectionPeriodSeconds = 1.0;
 }  // namespace
 
-TableScene::TableScene(Engine& engine, libs::SharedState& shared, int levelNumber)
-    : engine_(engine), shared_(shared), slot_{levelNumber}, files_(engine.documents(), slot_) {
+TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant variant)
+    : engine_(engine),
+      shared_(shared),
+      variant_(std::move(variant)),
+      slot_{variant_.levelNumber},
+      files_(engine.documents(), slot_) {
   createGroups();                                   // 1
   startCollectionTimer();                           // 2
   startPhysics();                                   // 3
   shapes_ = shapedefs::physicsData(1);              // 4
-  state_ = TableState{};                            // 5
-  state_.levelNumber = levelNumber;
+  state_ = freshState();                            // 5
   loadSounds();                                     // 6
   random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));  // 7
   buildHud();                                       // 8
@@ -42,7 +45,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, int levelNumbe
   laneGate_ = std::make_unique<LaneGate>(view(), world);
 
   buildStars();                                     // 11
-  buildDecoration(bodies_, view(), world, *shapes_);  // 12
+  buildDecoration(bodies_, view(), world, *shapes_, variant_.decoration);  // 12
   buildEditor();                                    // 13
   buildBall(bodies_, view(), world, *shapes_);      // 14
   plunger_->resetSensor().toFront();
@@ -74,6 +77,13 @@ TableScene::~TableScene() {
   if (rightFlipper_) rightFlipper_->cancelTransitions();
   for (FrameTimerHandle timer : flowTimers_) engine_.frameTimers().cancel(timer);
   for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
+}
+
+TableState TableScene::freshState() const {
+  TableState state;
+  state.levelNumber = slot_.levelNumber;
+  state.blockLayout = BlockLayout(variant_.grid());
+  return state;
 }
 
 void TableScene::createGroups() {
@@ -108,7 +118,7 @@ void TableScene::loadSounds() { sounds_.load(engine_.audio()); }
 
 void TableScene::installHandlers() {
   plunger_->installTouch();
-  plunger_->installResetSensor();
+  plunger_->installResetSensor(variant_.plungerReset);
   auto listen = [&world = engine_.physics()](DisplayObject* object, physics::CollisionListener listener) {
     if (auto* body = world.bodyOf(*object)) body->setCollisionListener(std::move(listener));
   };
@@ -162,13 +172,13 @@ void TableScene::buildStars() {
 }
 
 void TableScene::buildEditor() {
-  placedBlocks_ = std::make_unique<PlacedBlocks>(engine_, view(), mainBlockGrid(),
+  placedBlocks_ = std::make_unique<PlacedBlocks>(engine_, view(), variant_.grid(),
                                                  [this](int low, int high) { return randomBetween(low, high); });
   BlockEditor::Hooks hooks;
   hooks.onLayoutChanged = [this](const BlockLayout& layout) { commitLayout(layout); };
-  hooks.afterGridTouch = [this] { overlay_->raise(); };
+  if (!variant_.blocksAboveMenuOverlay) hooks.afterGridTouch = [this] { overlay_->raise(); };
   editor_ = std::make_unique<BlockEditor>(engine_, *editGridGroup_, *paletteGroup_, state_, *placedBlocks_,
-                                          sounds_.buttonPress, std::move(hooks));
+                                          sounds_.buttonPress, std::move(hooks), variant_.editor);
 }
 
 void TableScene::followBallWithTrail() { effects_->followBall(*bodies_.ball); }
@@ -234,6 +244,11 @@ void TableScene::onBallCollision(const physics::Contact& contact) {
 
 void TableScene::mainLoop(const FrameEvent& event) {
   (void)event;
+  if (variant_.freeFlippersEveryFrame) {
+    // A freeze by the ball lasts one frame; one at the stop sensor only while the button is held.
+    leftFlipper_->unfreezeUnlessHeld();
+    rightFlipper_->unfreezeUnlessHeld();
+  }
   // The trail, then the stars over the new-best banner; the particle facility's one update a
   // frame is run by the engine's frame right after the per-frame listeners.
   effects_->updateFrame(ballSpeed(), overlay_->isBannerShown(OverlayBanner::newBest));
@@ -253,10 +268,12 @@ void TableScene::removeObjects2(const std::string& sceneName) {
   leaving_ = true;
   disableInput();
   engine_.physics().stop();                                  // 1
-  engine_.frameTimers().cancelAll();                         // 2
-  leftFlipper_->cancelTransitions();                         // 3
-  rightFlipper_->cancelTransitions();
-  if (slot_.levelNumber == 1) {                              // 4
+  if (!variant_.pendingRunUntilClean) {
+    engine_.frameTimers().cancelAll();                       // 2
+    leftFlipper_->cancelTransitions();                       // 3
+    rightFlipper_->cancelTransitions();
+  }
+  if (variant_.offersRating) {                               // 4
     // Earlier offers of the visit too: none may reach a table that is gone.
     for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
     ratingOffers_.clear();
@@ -294,7 +311,7 @@ void TableScene::disableInput() {
   if (ImageButton* close = editor_->closeButton()) close->setEnabled(false);
   for (int id = 1; id <= BlockEditor::kPaletteRows * BlockEditor::kPaletteColumns; ++id)
     if (PalettePicture* picture = editor_->palettePicture(id)) picture->setTouchListener({});
-  const BlockGrid& grid = mainBlockGrid();
+  const BlockGrid& grid = variant_.grid();
   for (int row = 1; row <= grid.rows; ++row)
     for (int column = 1; column <= grid.columns; ++column)
       if (GridSquare* square = editor_->gridSquare(row, column)) square->setTouchListener({});
@@ -305,14 +322,27 @@ void TableScene::clean() {
   systemListener_.reset();
   engine_.audio().stopAll();
   sounds_.dispose(engine_.audio());
+  if (variant_.pendingRunUntilClean) cancelPendingWork();
   for (Group* group : {starGroup_, menuOverlay_, hudGroup_}) {
     while (group->numChildren() > 0) group->child(group->numChildren() - 1)->removeSelf();
     group->removeSelf();
   }
   starGroup_ = menuOverlay_ = hudGroup_ = nullptr;
-  state_ = TableState{};
-  state_.levelNumber = slot_.levelNumber;
+  state_ = freshState();
   shapes_.reset();
+}
+
+void TableScene::cancelPendingWork() {
+  // Only our own: the scene entered meanwhile (a level loader) may have scheduled its timers.
+  std::vector<FrameTimerHandle> timers = flowTimers_;
+  timers.insert(timers.end(), plunger_->pendingResets().begin(), plunger_->pendingResets().end());
+  timers.push_back(collectionTimer_);
+  std::sort(timers.begin(), timers.end(),
+            [](FrameTimerHandle a, FrameTimerHandle b) { return a.id > b.id; });  // ids grow with time
+  for (FrameTimerHandle timer : timers) engine_.frameTimers().cancel(timer);
+  flowTimers_.clear();
+  leftFlipper_->cancelTransitions();
+  rightFlipper_->cancelTransitions();
 }
 
 void TableScene::onSystemEvent(const SystemEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
-// The pinball table: one scene for every level, parameterised by the level number. Its
-// constructor runs the entry steps in their order; removeObjects2 is the one way out.
+// The pinball table: one scene for every level and for the large-block table, told apart by its
+// TableVariant. Its constructor runs the entry steps in their order; removeObjects2 is the one
+// way out.
 #include <memory>
 #include <optional>
 #include <random>
@@ -23,12 +24,13 @@
 #include "table/table_hud.h"
 #include "table/table_sounds.h"
 #include "table/table_state.h"
+#include "table/table_variant.h"
 
 namespace tiltwick::table {
 
 class TableScene : public engine::Scene {
  public:
-  TableScene(engine::Engine& engine, libs::SharedState& shared, int levelNumber);
+  TableScene(engine::Engine& engine, libs::SharedState& shared, TableVariant variant);
   ~TableScene() override;
 
   void clean() override;
@@ -44,6 +46,7 @@ class TableScene : public engine::Scene {
   int randomBetween(int low, int high);
 
   // The scene's parts, read by tests.
+  const TableVariant& variant() const { return variant_; }
   const TableState& state() const { return state_; }
   TableState& state() { return state_; }
   const TableFiles& files() const { return files_; }
@@ -73,6 +76,9 @@ class TableScene : public engine::Scene {
   long collectionsRun() const { return collections_; }
 
  private:
+  // A fresh state of this table's level and grid.
+  TableState freshState() const;
+
   // Entry steps, in the order they run.
   void createGroups();
   void startCollectionTimer();
@@ -92,6 +98,8 @@ class TableScene : public engine::Scene {
   void buildMenuButton();
   // From the leave on, no touch on a button, the palette or the grid does anything.
   void disableInput();
+  // The FrameTimers this scene scheduled, newest first, then both flippers' return tweens.
+  void cancelPendingWork();
 
   // Game flow (game_flow.cpp).
   void showStars(int result);
@@ -124,6 +132,7 @@ class TableScene : public engine::Scene {
 
   engine::Engine& engine_;
   libs::SharedState& shared_;
+  TableVariant variant_;
   LevelSlot slot_;
   TableFiles files_;
   TableState state_;
