@@ -2,55 +2,21 @@
 
 #include <box2d/box2d.h>
 
-#include <cmath>
-
 #include "engine/physics/world_settings.h"
 #include "engine/render/offscreen_target.h"
 
 namespace tiltwick::bench {
-namespace {
 
 using namespace engine;
 
-// A painter that keeps every picture and rectangle the tree draws, in view pixels.
-class CapturePainter : public Painter {
- public:
-  CapturePainter(AssetLibrary& assets, std::vector<BareQuad>& quads, std::vector<BareFill>& fills)
-      : assets_(assets), quads_(quads), fills_(fills) {}
-
-  void drawImage(const std::string& file, const Affine& m, Size size, const ImageRegion*, Color,
-                 float alpha, Blend) override {
-    SDL_Texture* texture = assets_.texture(file);
-    if (!texture) return;
-    const Point c = view(m.apply({0, 0}));
-    const float w = size.width * std::hypot(m.a, m.b), h = size.height * std::hypot(m.c, m.d);
-    quads_.push_back({texture, {c.x - w / 2, c.y - h / 2, w, h}, std::atan2(m.b, m.a) * 180.0 / M_PI,
-                      static_cast<Uint8>(alpha * 255)});
-  }
-  void fillRect(const Affine& m, Size size, Color fill, float alpha) override {
-    const Point c = view(m.apply({0, 0}));
-    fills_.push_back({{c.x - size.width / 2, c.y - size.height / 2, size.width, size.height},
-                      {fill.r, fill.g, fill.b, static_cast<Uint8>(alpha * 255)}});
-  }
-  void strokeRect(const Affine&, Size, float, Color, float) override {}
-  void fillCircle(const Affine&, float, Color, float) override {}
-  void strokeCircle(const Affine&, float, float, Color, float) override {}
-  Size drawText(const Affine&, const std::string&, const TextStyle&, Size, float) override { return {}; }
-
- private:
-  // Content points to the 768 × 1136 view's pixels.
-  static Point view(Point p) { return {p.x + 84, p.y + 56}; }
-  AssetLibrary& assets_;
-  std::vector<BareQuad>& quads_;
-  std::vector<BareFill>& fills_;
-};
-
-}  // namespace
-
 BareFrame::BareFrame(Engine& engine)
     : engine_(engine), renderer_(dynamic_cast<OffscreenTarget&>(engine.renderTarget()).bareRenderer()) {
-  CapturePainter capture(engine.renderTarget().assets(), quads_, fills_);
-  engine.stage().root().draw(capture, Affine{}, 1);
+  auto& target = dynamic_cast<OffscreenTarget&>(engine.renderTarget());
+  // The first frame meets every picture size once; the second draws them as every later frame does.
+  engine.draw();
+  target.painter().recordInto(&calls_);
+  engine.draw();
+  target.painter().recordInto(nullptr);
 }
 
 void BareFrame::run() {
@@ -59,17 +25,35 @@ void BareFrame::run() {
   for (int i = 0; i < physics::subStepsPerFrame; ++i)
     world->Step(dt, physics::velocityIterations, physics::positionIterations);
 
+  // The view is the bleed, so one clear is its whole background.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const Fill& f : fills_) {
-    SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
-    SDL_RenderFillRectF(renderer_, &f.rect);
+  for (const SdlDrawCall& call : calls_) {
+    switch (call.kind) {
+      case SdlDrawKind::copy:
+        SDL_SetTextureBlendMode(call.texture, call.blend);
+        SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+        SDL_SetTextureAlphaMod(call.texture, call.color.a);
+        SDL_RenderCopyF(renderer_, call.texture, &call.source, &call.destination);
+        break;
+      case SdlDrawKind::fillRect:
+        SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+        SDL_SetRenderDrawColor(renderer_, call.color.r, call.color.g, call.color.b, call.color.a);
+        SDL_RenderFillRectF(renderer_, &call.destination);
+        break;
+      case SdlDrawKind::geometry:
+        if (call.texture)
+          SDL_SetTextureBlendMode(call.texture, call.blend);
+        else
+          SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+        SDL_RenderGeometry(renderer_, call.texture, call.vertices.data(),
+                           static_cast<int>(call.vertices.size()), call.indices.data(),
+                           static_cast<int>(call.indices.size()));
+        break;
+    }
   }
-  for (const Quad& q : quads_) {
-    SDL_SetTextureAlphaMod(q.texture, q.alpha);
-    SDL_RenderCopyExF(renderer_, q.texture, nullptr, &q.destination, q.angle, nullptr, SDL_FLIP_NONE);
-  }
+  SDL_RenderFlush(renderer_);
 }
 
 }  // namespace tiltwick::bench

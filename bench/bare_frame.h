@@ -1,26 +1,14 @@
 #pragma once
 // The floor under one table frame: the same Box2D world stepped as the engine steps it, and the
-// same textures drawn at the same places with SDL's own calls, with nothing of the engine between.
-#include <string>
-#include <vector>
-
+// same SDL draw calls the painter makes for the tree (the same textures, shrunk copies included,
+// at the same places with the same blending), replayed straight through SDL with nothing of the
+// engine between.
 #include <SDL.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/sdl_draw_log.h"
 
 namespace tiltwick::bench {
-
-struct BareQuad {
-  SDL_Texture* texture;
-  SDL_FRect destination;
-  double angle;
-  Uint8 alpha;
-};
-
-struct BareFill {
-  SDL_FRect rect;
-  SDL_Color color;
-};
 
 class BareFrame {
  public:
@@ -28,13 +16,12 @@ class BareFrame {
   explicit BareFrame(engine::Engine& engine);
   void run();
 
+  std::size_t drawCalls() const { return calls_.size(); }
+
  private:
-  using Quad = BareQuad;
-  using Fill = BareFill;
   engine::Engine& engine_;
   SDL_Renderer* renderer_;
-  std::vector<Quad> quads_;
-  std::vector<Fill> fills_;
+  engine::SdlDrawLog calls_;
 };
 
 }  // namespace tiltwick::bench

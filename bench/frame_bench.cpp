@@ -7,13 +7,25 @@
 namespace tiltwick::bench {
 namespace {
 
+// Long enough for the emitters to reach the particle count they keep up from then on, so both
+// benchmarks measure the same busy table.
+constexpr int warmUpFrames = 150;
+
+void warmUp(TableInPlay& table, unsigned& seed) {
+  table.enterTable();
+  table.startPlay();
+  for (int i = 0; i < warmUpFrames; ++i) {
+    table.startEveryEffect();
+    table.keepBallInFlight(seed);
+    table.engine().runFrame();
+  }
+}
+
 // Input, physics, contacts, game logic, particles and drawing the 768 × 1136 view offscreen.
 void frame(benchmark::State& state) {
   TableInPlay table(static_cast<int>(state.range(0)));
-  table.enterTable();
-  table.startPlay();
   unsigned seed = 7;
-  for (int i = 0; i < 30; ++i) table.engine().runFrame();  // warm up the particle arrays
+  warmUp(table, seed);
   for (auto _ : state) {
     table.startEveryEffect();
     table.keepBallInFlight(seed);
@@ -25,19 +37,15 @@ void frame(benchmark::State& state) {
 }
 BENCHMARK(frame)->Arg(0)->Arg(45)->Arg(90)->Arg(179)->Unit(benchmark::kMillisecond);
 
-// The same world stepped and the same pictures drawn straight through Box2D and SDL.
+// The same world stepped and the same SDL draw calls made straight through Box2D and SDL.
 void frame_bare(benchmark::State& state) {
   TableInPlay table(static_cast<int>(state.range(0)));
-  table.enterTable();
-  table.startPlay();
   unsigned seed = 7;
-  for (int i = 0; i < 30; ++i) {
-    table.startEveryEffect();
-    table.engine().runFrame();
-  }
-  table.keepBallInFlight(seed);
+  warmUp(table, seed);
   BareFrame bare(table.engine());
   for (auto _ : state) bare.run();
+  state.counters["draw_calls"] = static_cast<double>(bare.drawCalls());
+  state.counters["particles"] = static_cast<double>(table.engine().particles().particleCount());
 }
 BENCHMARK(frame_bare)->Arg(0)->Arg(45)->Arg(90)->Arg(179)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,22 @@ bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// True when no pixel lets anything beneath show through; unknown layouts count as see-through.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (SDL_HasColorKey(surface)) return false;
+  if (format->Amask == 0) return format->palette == nullptr;
+  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  const int alphaByte = format->Ashift / 8;
+  if (format->Ashift % 8 != 0 || format->Aloss != 0) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + alphaByte;
+    for (int x = 0; x < surface->w; ++x)
+      if (row[x * 4] != 255) return false;
+  }
+  return true;
+}
+
 std::string fontFileName(const std::string& name) {
   if (endsWith(name, ".ttf") || endsWith(name, ".otf") || endsWith(name, ".ttc")) return name;
   return name + ".ttf";
@@ -29,8 +45,8 @@ AssetLibrary::AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder,
     : renderer_(renderer), folder_(std::move(folder)), log_(std::move(log)) {}
 
 AssetLibrary::~AssetLibrary() {
-  for (auto& [file, texture] : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [file, picture] : pictures_)
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
   for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
 }
 
@@ -57,23 +73,35 @@ bool AssetLibrary::locate(const std::string& file, std::filesystem::path& path) 
   return true;
 }
 
-SDL_Texture* AssetLibrary::texture(const std::string& file) {
-  const auto found = textures_.find(file);
-  if (found != textures_.end()) return found->second;
-  SDL_Texture* texture = nullptr;
+const Picture* AssetLibrary::picture(const std::string& file) {
+  const auto found = pictures_.find(file);
+  if (found != pictures_.end()) return found->second.texture ? &found->second : nullptr;
+  Picture& picture = pictures_[file];
   std::filesystem::path path;
-  if (locate(file, path)) {
-    texture = IMG_LoadTexture(renderer_, path.c_str());
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      // Pictures are often drawn at half their pixel size; linear sampling keeps them smooth.
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else {
-      report(file, std::string("cannot be read: ") + IMG_GetError());
-    }
+  if (!locate(file, path)) return nullptr;
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) {
+    report(file, std::string("cannot be read: ") + IMG_GetError());
+    return nullptr;
   }
-  textures_[file] = texture;
-  return texture;
+  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (picture.texture) {
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.opaque = everyPixelOpaque(surface);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    // Pictures are often drawn at half their pixel size; linear sampling keeps them smooth.
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+  } else {
+    report(file, std::string("cannot be read: ") + SDL_GetError());
+  }
+  SDL_FreeSurface(surface);
+  return picture.texture ? &picture : nullptr;
+}
+
+SDL_Texture* AssetLibrary::texture(const std::string& file) {
+  const Picture* found = picture(file);
+  return found ? found->texture : nullptr;
 }
 
 TTF_Font* AssetLibrary::font(const std::string& name, int pixelSize) {

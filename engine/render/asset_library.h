@@ -26,6 +26,14 @@ struct MissingAsset {
   std::string message() const;
 };
 
+// A loaded picture: its texture, its pixel size, and whether every pixel is fully opaque (such a
+// picture can be copied without blending, which the software renderer does far faster).
+struct Picture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;
+};
+
 class AssetLibrary {
  public:
   AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder,
@@ -34,6 +42,8 @@ class AssetLibrary {
   AssetLibrary(const AssetLibrary&) = delete;
   AssetLibrary& operator=(const AssetLibrary&) = delete;
 
+  // The picture file, loaded on first use; nullptr when it is missing or unreadable.
+  const Picture* picture(const std::string& file);
   // The picture file's texture; nullptr when it is missing or unreadable.
   SDL_Texture* texture(const std::string& file);
   // The font by name ("DroidSans-Bold" reads "DroidSans-Bold.ttf") at a pixel size; nullptr
@@ -59,7 +69,7 @@ class AssetLibrary {
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   LogLine log_;
-  std::map<std::string, SDL_Texture*> textures_;  // nullptr remembers a missing picture
+  std::map<std::string, Picture> pictures_;  // a null texture remembers a missing picture
   std::map<std::pair<std::string, int>, OpenFont> fonts_;
   std::set<std::string> reported_;
   std::vector<MissingAsset> missing_;

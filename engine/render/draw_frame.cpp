@@ -8,14 +8,24 @@ void drawTreeInto(SDL_Renderer* renderer, SdlPainter& painter, const Letterbox& 
                   const Group& root, Color clear) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   const PixelRect bleed = box.bleedPixels();
+  const bool bleedFillsTarget = bleed.x == 0 && bleed.y == 0 && bleed.width == box.pixelWidth &&
+                                bleed.height == box.pixelHeight;
+  if (bleedFillsTarget) {
+    // No black bars to show: one clear is the whole background.
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+  } else {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
   if (bleed.width <= 0 || bleed.height <= 0) return;  // a minimised window: nothing to show
   const SDL_Rect clip{bleed.x, bleed.y, bleed.width, bleed.height};
   SDL_RenderSetClipRect(renderer, &clip);
-  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderFillRect(renderer, &clip);
+  if (!bleedFillsTarget) {
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer, &clip);
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   root.draw(painter, box.contentToPixels(), 1.0f);
   SDL_RenderSetClipRect(renderer, nullptr);

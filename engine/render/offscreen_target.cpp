@@ -15,7 +15,11 @@ OffscreenTarget::OffscreenTarget(const SdlVideo&, std::filesystem::path assetFol
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) error_ = std::string("cannot make the offscreen picture: ") + SDL_GetError();
   assets_ = std::make_unique<AssetLibrary>(renderer_, std::move(assetFolder), std::move(log));
-  if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_, *assets_);
+  if (renderer_) {
+    SdlPainterOptions options;
+    options.softwareRenderer = true;
+    painter_ = std::make_unique<SdlPainter>(renderer_, *assets_, options);
+  }
 }
 
 OffscreenTarget::~OffscreenTarget() {

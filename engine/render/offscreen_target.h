@@ -31,6 +31,8 @@ class OffscreenTarget final : public RenderTarget {
   bool ok() const { return renderer_ != nullptr; }
   // The bare SDL renderer, for benchmarks that draw without the engine around it.
   SDL_Renderer* bareRenderer() const { return renderer_; }
+  // The painter, for benchmarks that record its calls and for tests of its caches.
+  SdlPainter& painter() { return *painter_; }
   const std::string& error() const { return error_; }
   int pixelWidth() const { return box_.pixelWidth; }
   int pixelHeight() const { return box_.pixelHeight; }

@@ -41,8 +41,14 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, AssetLibrary& assets, std::size_t textCacheCapacity)
-    : renderer_(renderer), assets_(assets), textCache_(renderer, textCacheCapacity) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, AssetLibrary& assets, SdlPainterOptions options)
+    : renderer_(renderer),
+      assets_(assets),
+      textCache_(renderer, options.textCacheCapacity),
+      scaledPictures_(options.softwareRenderer
+                          ? std::make_unique<ScaledPictureCache>(renderer, options.scaledPictureLimits)
+                          : nullptr),
+      softwareRenderer_(options.softwareRenderer) {}
 
 void SdlPainter::addVertex(const Affine& toPixels, Point local, SDL_Color color, SDL_FPoint uv) {
   const Point p = toPixels.apply(local);
@@ -51,11 +57,89 @@ void SdlPainter::addVertex(const Affine& toPixels, Point local, SDL_Color color,
 
 void SdlPainter::flush(SDL_Texture* texture) {
   if (!vertices_.empty() && !indices_.empty()) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture) {
+      SDL_GetTextureBlendMode(texture, &mode);
+    } else {
+      // Plain shapes are one colour; an opaque one needs no blending.
+      mode = vertices_.front().color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (log_) {
+      SdlDrawCall call;
+      call.kind = SdlDrawKind::geometry;
+      call.texture = texture;
+      call.blend = mode;
+      call.vertices = vertices_;
+      call.indices = indices_;
+      log_->push_back(std::move(call));
+    }
   }
   vertices_.clear();
   indices_.clear();
+}
+
+bool SdlPainter::wholePixelBox(const Affine& m, Size size, SDL_FRect& box) const {
+  constexpr float straight = 1e-5f;
+  if (m.a <= 0 || m.d <= 0 || std::abs(m.b) > straight * m.a || std::abs(m.c) > straight * m.d)
+    return false;
+  // The pixels whose centres lie inside the box (a centre on the left or top edge counts).
+  const auto firstPixel = [](float edge) { return std::ceil(edge - 0.5f); };
+  const float left = firstPixel(m.tx - m.a * size.width / 2);
+  const float right = firstPixel(m.tx + m.a * size.width / 2);
+  const float top = firstPixel(m.ty - m.d * size.height / 2);
+  const float bottom = firstPixel(m.ty + m.d * size.height / 2);
+  if (right <= left || bottom <= top) return false;
+  box = {left, top, right - left, bottom - top};
+  return true;
+}
+
+bool SdlPainter::copyUnscaled(const std::string& file, const Picture& picture,
+                              const Affine& toPixels, Size size, const float source[4],
+                              SDL_Color color, SDL_BlendMode mode) {
+  if (!softwareRenderer_) return false;
+  SDL_FRect box;
+  if (!wholePixelBox(toPixels, size, box)) return false;
+  // A copy needs the picture part on whole pixels.
+  SDL_Rect part{};
+  int* const edges[4] = {&part.x, &part.y, &part.w, &part.h};
+  for (int i = 0; i < 4; ++i) {
+    const float whole = std::round(source[i]);
+    if (std::abs(source[i] - whole) > 1e-3f) return false;
+    *edges[i] = static_cast<int>(whole);
+  }
+  part.w -= part.x;
+  part.h -= part.y;
+  const int width = static_cast<int>(box.w), height = static_cast<int>(box.h);
+  if (part.w <= 0 || part.h <= 0 || width > part.w || height > part.h) return false;
+
+  SDL_Texture* texture = picture.texture;
+  SDL_Rect from = part;
+  if (width != part.w || height != part.h) {
+    texture = scaledPictures_->find({file, part, width, height}, picture.texture);
+    if (!texture) return false;
+    from = {0, 0, width, height};
+  }
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyF(renderer_, texture, &from, &box);
+  // The picture's own texture also serves the triangles, which take their colour from vertices.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  if (log_) {
+    SdlDrawCall call;
+    call.kind = SdlDrawKind::copy;
+    call.texture = texture;
+    call.blend = mode;
+    call.color = color;
+    call.source = from;
+    call.destination = box;
+    log_->push_back(std::move(call));
+  }
+  return true;
 }
 
 void SdlPainter::drawQuad(SDL_Texture* texture, const Affine& toPixels, float x0, float y0,
@@ -72,35 +156,57 @@ void SdlPainter::drawQuad(SDL_Texture* texture, const Affine& toPixels, float x0
 void SdlPainter::drawImage(const std::string& file, const Affine& toPixels, Size size,
                            const ImageRegion* region, Color tint, float alpha, Blend blend) {
   if (alpha <= 0) return;
-  SDL_Texture* texture = assets_.texture(file);
-  if (!texture) {
+  const Picture* picture = assets_.picture(file);
+  if (!picture) {
     fillRect(toPixels, size, missingPictureColor, alpha);
     return;
   }
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (region) {
     // The region is in the sheet's declared units, whatever the texture's pixel size.
-    int textureWidth = 0, textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const float sheetWidth = region->sheetWidth > 0 ? region->sheetWidth : textureWidth;
-    const float sheetHeight = region->sheetHeight > 0 ? region->sheetHeight : textureHeight;
+    const float sheetWidth = region->sheetWidth > 0 ? region->sheetWidth : picture->width;
+    const float sheetHeight = region->sheetHeight > 0 ? region->sheetHeight : picture->height;
     if (sheetWidth <= 0 || sheetHeight <= 0) return;
     u0 = region->x / sheetWidth;
     v0 = region->y / sheetHeight;
     u1 = (region->x + region->width) / sheetWidth;
     v1 = (region->y + region->height) / sheetHeight;
   }
-  // The texture is shared, so its blend mode is set for this call alone.
-  SDL_SetTextureBlendMode(texture,
-                          blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  const SDL_Color color = vertexColor(tint, alpha);
+  // The texture is shared, so its blend mode is set for this call alone. An opaque picture drawn
+  // at full alpha covers what is beneath whether blended or not, and unblended is far cheaper.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (blend == Blend::additive) mode = SDL_BLENDMODE_ADD;
+  else if (picture->opaque && color.a == 255) mode = SDL_BLENDMODE_NONE;
+  const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+  const float source[4] = {u0 * w, v0 * h, u1 * w, v1 * h};
+  if (copyUnscaled(file, *picture, toPixels, size, source, color, mode)) return;
+  SDL_SetTextureBlendMode(picture->texture, mode);
   const float hw = size.width / 2, hh = size.height / 2;
-  drawQuad(texture, toPixels, -hw, -hh, hw, hh, u0, v0, u1, v1, vertexColor(tint, alpha));
+  drawQuad(picture->texture, toPixels, -hw, -hh, hw, hh, u0, v0, u1, v1, color);
 }
 
 void SdlPainter::fillRect(const Affine& toPixels, Size size, Color fill, float alpha) {
   if (alpha <= 0) return;
+  const SDL_Color color = vertexColor(fill, alpha);
+  SDL_FRect box;
+  if (softwareRenderer_ && wholePixelBox(toPixels, size, box)) {
+    const SDL_BlendMode mode = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &box);
+    if (log_) {
+      SdlDrawCall call;
+      call.kind = SdlDrawKind::fillRect;
+      call.blend = mode;
+      call.color = color;
+      call.destination = box;
+      log_->push_back(std::move(call));
+    }
+    return;
+  }
   const float hw = size.width / 2, hh = size.height / 2;
-  drawQuad(nullptr, toPixels, -hw, -hh, hw, hh, 0, 0, 0, 0, vertexColor(fill, alpha));
+  drawQuad(nullptr, toPixels, -hw, -hh, hw, hh, 0, 0, 0, 0, color);
 }
 
 void SdlPainter::strokeRect(const Affine& toPixels, Size size, float width, Color stroke,

@@ -21,6 +21,15 @@ SDL_Point initialWindowSize() {
   const int width = static_cast<int>(height * contentArea.width / contentArea.height);
   return {width, height};
 }
+// A graphics card filters every picture as it draws it at no cost, and places it between pixels;
+// only a window that fell back to the software renderer gains from whole-pixel copies.
+SdlPainterOptions painterOptionsFor(SDL_Renderer* renderer) {
+  SdlPainterOptions options;
+  SDL_RendererInfo info;
+  options.softwareRenderer =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return options;
+}
 }  // namespace
 
 std::unique_ptr<WindowTarget> WindowTarget::open(const SdlVideo&, std::filesystem::path assetFolder,
@@ -50,7 +59,7 @@ WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer,
     : window_(window),
       renderer_(renderer),
       assets_(std::make_unique<AssetLibrary>(renderer, std::move(assetFolder), std::move(log))),
-      painter_(std::make_unique<SdlPainter>(renderer, *assets_)) {}
+      painter_(std::make_unique<SdlPainter>(renderer, *assets_, painterOptionsFor(renderer))) {}
 
 WindowTarget::~WindowTarget() {
   // Textures and fonts go before the renderer that made them.
