@@ -6,8 +6,6 @@
 namespace tiltwick::table::test {
 namespace {
 
-bool inShooterLane(engine::Point p) { return p.x > 536 && p.x + p.y > 883; }
-
 TEST(Playability, EveryLaunchFromEveryPullLeavesTheShooterLane) {
   TableFixture f;
   f.enter();

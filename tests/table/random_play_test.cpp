@@ -19,8 +19,6 @@ constexpr int kFramesPerSecond = 30;
 constexpr float kStillSpeed = 5;  // points per second
 constexpr int kLongestRestFrames = 5 * kFramesPerSecond;
 
-bool inShooterLane(engine::Point p) { return p.x > 536 && p.x + p.y > 883; }
-
 geo::Poly placedRect(const engine::DisplayObject& object, float width, float height) {
   const geo::Poly local = geo::rect(-width / 2, -height / 2, width / 2, height / 2);
   return geo::placed(local, {object.x(), object.y()}, object.rotation());

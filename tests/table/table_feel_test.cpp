@@ -17,8 +17,6 @@ constexpr float kBallRadius = 19;
 
 // The block grid the flippers must reach: x 86.5–515.5, y 100.5–763.5.
 bool inBlockGrid(engine::Point p) { return p.x > 86.5f && p.x < 515.5f && p.y > 100.5f && p.y < 763.5f; }
-// Right of the lane wall and below the gate's bar (x + y = 883 on its centre line).
-bool inShooterLane(engine::Point p) { return p.x > 536 && p.x + p.y > 883; }
 
 // Watches the ball frame by frame and notes everything it must never do.
 class BallWatch {

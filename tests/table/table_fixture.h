@@ -10,6 +10,9 @@
 
 namespace tiltwick::table::test {
 
+// Right of the lane wall and below the gate's bar (x + y = 883 on its centre line).
+inline bool inShooterLane(engine::Point p) { return p.x > 536 && p.x + p.y > 883; }
+
 class TableFixture {
  public:
   TableFixture() : h([this](engine::Engine& e) { level_slots::registerLevelSlots(e, shared); }) {}
