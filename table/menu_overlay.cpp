@@ -22,7 +22,7 @@ constexpr Point kBannerCentre{300, 435};
 constexpr std::array<const char*, 4> kBannerFrames{"main-menu-text", "game-over-complete", "game-over-failed",
                                                     "game-over-new-high-score-text"};
 
-struct ButtonSpec {
+struct ButtonLook {
   const char* id;
   const char* normalPicture;
   const char* pressedPicture;
@@ -33,7 +33,7 @@ struct ButtonSpec {
 };
 
 // In stacking order, bottom to top; the picture-only buttons dim their own picture while held.
-constexpr std::array<ButtonSpec, 7> kButtons{{
+constexpr std::array<ButtonLook, 7> kButtons{{
     {"replayButton", "button-up.png", "button-over.png", 280, 50, 1, "REPLAY", {300, 540}},
     {"editButton", "button-up.png", "button-over.png", 280, 50, 1, "EDIT LEVEL", {300, 590}},
     {"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", {300, 640}},
@@ -44,23 +44,23 @@ constexpr std::array<ButtonSpec, 7> kButtons{{
 }};
 
 // It sits in the HUD, outside the overlay, so it can be pressed while the overlay is shown.
-constexpr ButtonSpec kMenuButton{"menuButton", "menu-button-up.png", "menu-button-over.png", 80, 60, 1, "", {550, 68}};
+constexpr ButtonLook kMenuButton{"menuButton", "menu-button-up.png", "menu-button-over.png", 80, 60, 1, "", {550, 68}};
 
-ImageButton* addButton(Group& group, const ButtonSpec& spec) {
+ImageButton* addButton(Group& group, const ButtonLook& look) {
   ImageButtonDef def;
-  def.normalImage = spec.normalPicture;
-  def.pressedImage = spec.pressedPicture;
-  def.width = spec.width;
-  def.height = spec.height;
-  def.pressedAlpha = spec.pressedAlpha;
-  def.text = spec.text;
+  def.normalImage = look.normalPicture;
+  def.pressedImage = look.pressedPicture;
+  def.width = look.width;
+  def.height = look.height;
+  def.pressedAlpha = look.pressedAlpha;
+  def.text = look.text;
   def.font = kButtonFont;
   def.fontSize = kButtonTextSize;
   def.textColor = kButtonTextColor;
-  def.id = std::string(spec.id);
+  def.id = std::string(look.id);
   auto* button = group.add<ImageButton>(def);
-  button->name = spec.id;
-  button->setPosition(spec.centre.x, spec.centre.y);
+  button->name = look.id;
+  button->setPosition(look.centre.x, look.centre.y);
   return button;
 }
 

@@ -9,20 +9,20 @@ namespace {
 constexpr const char* kHudFont = "DroidSans-Bold";
 constexpr Color kHudTextColor{255, 255, 255, 255};
 
-struct LabelSpec {
+struct LabelLook {
   const char* name;
   TextBox box;
   float textSize;
   TextAlign align;
 };
 
-constexpr LabelSpec kBallsTitle{"ballsTitleLabel", {20, 5, 100, 30}, 32, TextAlign::center};
-constexpr LabelSpec kBallCount{"ballCountLabel", {20, 40, 100, 30}, 32, TextAlign::center};
-constexpr LabelSpec kLevel{"levelLabel", {480, 10, 100, 30}, 24, TextAlign::right};
+constexpr LabelLook kBallsTitle{"ballsTitleLabel", {20, 5, 100, 30}, 32, TextAlign::center};
+constexpr LabelLook kBallCount{"ballCountLabel", {20, 40, 100, 30}, 32, TextAlign::center};
+constexpr LabelLook kLevel{"levelLabel", {480, 10, 100, 30}, 24, TextAlign::right};
 
-TextLabel* addLabel(Group& group, const LabelSpec& spec, std::string text) {
-  auto* label = group.add<TextLabel>(std::move(text), spec.box, kHudFont, spec.textSize, kHudTextColor, spec.align);
-  label->name = spec.name;
+TextLabel* addLabel(Group& group, const LabelLook& look, std::string text) {
+  auto* label = group.add<TextLabel>(std::move(text), look.box, kHudFont, look.textSize, kHudTextColor, look.align);
+  label->name = look.name;
   return label;
 }
 
