@@ -104,7 +104,7 @@ void Body::setType(BodyType type) {
   if (!body_ || body_->GetType() == toBox2d(type)) return;
   body_->SetType(toBox2d(type));
   // Box2D drops the body's contacts and would find them again only at the end of the next step, so for
-  // one sub-step the body would pass into what it touches (a flipper driven into the ball lying on it).
+  // one sub-step the body would pass into what it touches (a lever made dynamic under a body lying on it).
   // Re-adding its fixtures makes the next step look for contacts first.
   body_->SetEnabled(false);
   body_->SetEnabled(true);

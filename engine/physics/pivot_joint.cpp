@@ -50,7 +50,7 @@ void PivotJoint::setMotorSpeed(float degreesPerSecond) {
   forgetHeldImpulses();
 }
 
-// Box2D carries each constraint's impulse into the next step. Under a torque as large as a flipper's,
+// Box2D carries each constraint's impulse into the next step. Under a very large motor torque,
 // the impulse built up pushing into a limit is so large that, kept, it pins the body against that limit
 // for seconds after the motor turns the other way (the speculative far limit catches it and hands it
 // back). Limit impulses are cleared by switching the limits off and on. The motor's is cleared only by
