@@ -1,5 +1,11 @@
 #include "table/flippers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics/world_settings.h"
+#include "engine/timing/frame_rate.h"
 #include "table/table_tuning.h"
 
 namespace tiltwick::table {
@@ -12,6 +18,19 @@ constexpr float kContentWidth = 600;
 constexpr float kStopSensorDx = 70;
 constexpr float kStopSensorDy = -50;
 constexpr float kJointLimit = 35;
+
+// A point fixed to a body, `local` from its origin, once the body is turned by `degrees` clockwise.
+Point turned(Point local, float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  return {local.x * c - local.y * s, local.x * s + local.y * c};
+}
+
+// `step` on from `from`, but not past `to`.
+float advancedToward(float from, float step, float to) {
+  const float next = from + step;
+  return step > 0 ? std::min(next, to) : std::max(next, to);
+}
 }  // namespace
 
 const FlipperSide kLeftFlipperSide{"paddleLeft",
@@ -102,24 +121,104 @@ void Flipper::onBallEnded() {
 }
 
 void Flipper::unfreezeUnlessHeld() {
-  if (!held_) setBodyType(BodyType::dynamicBody);
+  if (held_) return;
+  // A flipper being carried back stays kinematic and is dynamic once it is back.
+  if (returning_)
+    typeAfterReturn_ = BodyType::dynamicBody;
+  else
+    setBodyType(BodyType::dynamicBody);
 }
 
 void Flipper::cancelTransitions() {
   for (TweenHandle handle : transitions_) tweens_.cancel(handle);
   transitions_.clear();
+  returns_.clear();
+  if (returning_) stopCarrying(false);
 }
 
 void Flipper::startReturn(double timeMs) {
   // Finished tweens need no handle kept.
   std::erase_if(transitions_, [this](TweenHandle h) { return !tweens_.isActive(h); });
-  transitions_.push_back(tweens_.to(
-      *paddle_, {{Property::x, side_.x}, {Property::y, kFlipperY}, {Property::rotation, side_.restRotation}},
-      {timeMs, 0, Easing::linear}));
+  std::erase_if(returns_, [this](const Return& r) { return !tweens_.isActive(r.tween); });
+  if (physics::Body* body = liveBody(); body && !returning_) {
+    // A static body cannot push the ball, and a dynamic one is held by its motor at speed 0:
+    // carried back kinematic, it pushes the ball aside. It gets its own type back once back.
+    typeAfterReturn_ = body->type();
+    body->setType(BodyType::kinematicBody);
+    body->setLinearVelocity(0, 0);
+    body->setAngularVelocity(0);
+    returning_ = true;
+  }
+  returnPose_.setPosition(paddle_->x(), paddle_->y());
+  returnPose_.setRotation(paddle_->rotation());
+  const float perFrame = static_cast<float>(frameMs / timeMs);
+  Return added;
+  added.stepXY = {(side_.x - paddle_->x()) * perFrame, (kFlipperY - paddle_->y()) * perFrame};
+  added.stepRotation = (side_.restRotation - paddle_->rotation()) * perFrame;
+  added.tween = tweens_.to(
+      returnPose_, {{Property::x, side_.x}, {Property::y, kFlipperY}, {Property::rotation, side_.restRotation}},
+      {timeMs, 0, Easing::linear, [this] { onReturnTweenDone(); }});
+  transitions_.push_back(added.tween);
+  returns_.push_back(added);
+}
+
+void Flipper::driveReturn() {
+  if (!returning_) return;
+  physics::Body* body = liveBody();
+  const Return* latest = nullptr;  // the latest tween made wins, as on the stand-in
+  for (auto it = returns_.rbegin(); it != returns_.rend() && !latest; ++it)
+    if (tweens_.isActive(it->tween)) latest = &*it;
+  if (!body || !latest) {  // its tweens were cancelled from elsewhere
+    returns_.clear();
+    stopCarrying(false);
+    return;
+  }
+  // The tweens step after this and again before the next physics step has ended, so the pose
+  // two frames on from the stand-in is where the return stands when the next frame is drawn.
+  const Point target{advancedToward(returnPose_.x(), 2 * latest->stepXY.x, side_.x),
+                     advancedToward(returnPose_.y(), 2 * latest->stepXY.y, kFlipperY)};
+  const float targetRotation =
+      advancedToward(returnPose_.rotation(), 2 * latest->stepRotation, side_.restRotation);
+  // Box2D moves the body's centre of mass and turns it about that: the centre must go where it
+  // lies once the body stands at the target, so the pivot stays where it is.
+  const Point origin = body->position();
+  const float angle = body->angle();
+  const Point centre = body->worldCenter();
+  const Point fromOrigin = turned({centre.x - origin.x, centre.y - origin.y}, -angle);
+  const Point nextFromOrigin = turned(fromOrigin, targetRotation);
+  const float dt = physics::frameSeconds;
+  body->setLinearVelocity((target.x + nextFromOrigin.x - centre.x) / dt, (target.y + nextFromOrigin.y - centre.y) / dt);
+  body->setAngularVelocity((targetRotation - angle) / dt);
+}
+
+void Flipper::onReturnTweenDone() {
+  for (const Return& r : returns_)
+    if (tweens_.isActive(r.tween)) return;  // another return still runs
+  returns_.clear();
+  if (returning_) stopCarrying(true);
+}
+
+void Flipper::stopCarrying(bool atRest) {
+  returning_ = false;
+  // The body is there but for float rounding; the rest pose is exact.
+  if (atRest) {
+    paddle_->setPosition(side_.x, kFlipperY);
+    paddle_->setRotation(side_.restRotation);
+  }
+  physics::Body* body = liveBody();
+  if (!body) return;
+  body->setLinearVelocity(0, 0);
+  body->setAngularVelocity(0);
+  body->setType(typeAfterReturn_);
+}
+
+physics::Body* Flipper::liveBody() const {
+  physics::Body* body = body_.get();
+  return body && body->isAlive() ? body : nullptr;
 }
 
 void Flipper::setBodyType(BodyType type) {
-  if (auto* body = body_.get(); body && body->isAlive()) body->setType(type);
+  if (physics::Body* body = liveBody()) body->setType(type);
 }
 
 void Flipper::setMotorSpeed(float speed) {

@@ -1,7 +1,9 @@
 #pragma once
 // The two flippers: each a dynamic body hung on a motor-driven pivot joint at its picture's
 // centre, worked by its on-screen button, frozen by a stop sensor near its raised pose and
-// carried back to rest by tweens.
+// carried back to rest: the return tweens move a detached stand-in pose, and each frame the body,
+// kinematic meanwhile, is given the velocities that take it there, so it pushes the ball aside
+// instead of being put over it.
 #include <string>
 #include <vector>
 
@@ -53,8 +55,12 @@ class Flipper {
   void onBallEnded();
   // Dynamic again unless its button is held, whatever froze it.
   void unfreezeUnlessHeld();
-  // Cancels every return tween still running and empties the holder.
+  // Cancels every return tween still running and empties the holder; a body being carried back
+  // stops where it is and gets back the type it had.
   void cancelTransitions();
+  // Once a frame, right after the physics step: sets the velocities that take a returning body to
+  // where its return will stand after the next step.
+  void driveReturn();
 
   bool isHeld() const { return held_; }
   const FlipperSide& side() const { return side_; }
@@ -66,7 +72,18 @@ class Flipper {
   const std::vector<engine::TweenHandle>& returnTweens() const { return transitions_; }
 
  private:
+  struct Return {
+    engine::TweenHandle tween;
+    engine::Point stepXY;  // how far the return moves x, y and rotation in one frame
+    float stepRotation;
+  };
+
   void startReturn(double timeMs);
+  void onReturnTweenDone();
+  // Ends the carrying: velocities zeroed, the type from before restored; `atRest` also sets the
+  // exact rest pose (a correction of float rounding only).
+  void stopCarrying(bool atRest);
+  engine::physics::Body* liveBody() const;
   void setBodyType(engine::physics::BodyType type);
   void setMotorSpeed(float speed);
 
@@ -80,6 +97,11 @@ class Flipper {
   // Every return tween is kept, not only the latest, so that a press or a landing ball
   // stops all of them and no earlier one keeps pulling the flipper down.
   std::vector<engine::TweenHandle> transitions_;
+  std::vector<Return> returns_;
+  // What the return tweens move: never drawn, never a body.
+  engine::Group returnPose_;
+  bool returning_ = false;
+  engine::physics::BodyType typeAfterReturn_ = engine::physics::BodyType::dynamicBody;
 };
 
 // A 2 × 2 sensor near a flipper's raised pose, 70 points toward the middle and 50 up.

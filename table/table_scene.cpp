@@ -249,6 +249,9 @@ void TableScene::mainLoop(const FrameEvent& event) {
     leftFlipper_->unfreezeUnlessHeld();
     rightFlipper_->unfreezeUnlessHeld();
   }
+  // Before anything reads the flippers: a returning one gets the velocities of its next step.
+  leftFlipper_->driveReturn();
+  rightFlipper_->driveReturn();
   // The trail, then the stars over the new-best banner; the particle facility's one update a
   // frame is run by the engine's frame right after the per-frame listeners.
   effects_->updateFrame(ballSpeed(), overlay_->isBannerShown(OverlayBanner::newBest));

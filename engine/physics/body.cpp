@@ -142,6 +142,8 @@ Point Body::position() const { return body_ ? toPoints(body_->GetPosition()) : P
 
 float Body::angle() const { return body_ ? toDegrees(body_->GetAngle()) : 0.0f; }
 
+Point Body::worldCenter() const { return body_ ? toPoints(body_->GetWorldCenter()) : Point{}; }
+
 Point Body::linearVelocity() const { return body_ ? toPoints(body_->GetLinearVelocity()) : Point{}; }
 
 void Body::setLinearVelocity(float vx, float vy) {

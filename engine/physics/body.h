@@ -82,6 +82,9 @@ class Body final : public ObjectAttachment {
   // The body's origin in content points and its angle in degrees clockwise.
   Point position() const;
   float angle() const;
+  // The centre of mass in content points, which velocities move and turn the body about; a body
+  // without mass (static, kinematic) has its origin there.
+  Point worldCenter() const;
   // Points per second; degrees per second, clockwise positive. Static bodies ignore velocities.
   Point linearVelocity() const;
   void setLinearVelocity(float vx, float vy);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "tests/table/polygon_geometry.h"
 #include "tests/table/table_fixture.h"
 
 namespace tiltwick::table::test {
@@ -10,6 +14,17 @@ namespace {
 using engine::physics::BodyType;
 using engine::physics::Contact;
 using engine::physics::ContactPhase;
+namespace geo = test_geometry;
+
+// Whether the point lies inside the flipper's outline as it stands.
+bool insideFlipper(const Flipper& flipper, engine::Point p) {
+  const engine::Image& paddle = flipper.paddle();
+  const shapedefs::ShapeTable shapes = shapedefs::physicsData(1);
+  for (const auto& record : shapes.get(flipper.side().shape))
+    if (geo::contains(geo::placed(geo::verticesOf(record), {paddle.x(), paddle.y()}, paddle.rotation()), {p.x, p.y}))
+      return true;
+  return false;
+}
 
 class FlipperTest : public ::testing::Test {
  protected:
@@ -93,7 +108,8 @@ TEST_F(FlipperTest, ReleaseEndedAndCancelledAllReturnInTwoHundredMs) {
     if (lift == Lift::cancelled) g.engine().stage().cancelAllTouches();
     g.h.step();
     EXPECT_FALSE(flipper.isHeld());
-    EXPECT_EQ(flipper.body()->type(), BodyType::staticBody);  // carried back as it was
+    // Carried back kinematic, so that it pushes the ball it meets; static again once back.
+    EXPECT_EQ(flipper.body()->type(), BodyType::kinematicBody);
     EXPECT_EQ(flipper.joint()->motorSpeed(), 0);
     ASSERT_EQ(flipper.returnTweens().size(), 1u);
     // The lift's frame already moved it one frame's worth; four more make 167 ms of 200.
@@ -103,19 +119,21 @@ TEST_F(FlipperTest, ReleaseEndedAndCancelledAllReturnInTwoHundredMs) {
     g.h.step(1);
     EXPECT_FLOAT_EQ(flipper.paddle().rotation(), 35);
     EXPECT_FALSE(g.engine().tweens().isActive(flipper.returnTweens()[0]));
+    EXPECT_EQ(flipper.body()->type(), BodyType::staticBody);
   }
 }
 
-TEST_F(FlipperTest, LetGoBeforeTheSensorItStaysDynamicWhileItReturns) {
+TEST_F(FlipperTest, LetGoBeforeTheSensorItIsDynamicAgainOnceBack) {
   f.h.down(1, 90, 919);
   f.h.step();
   f.h.up(1, 90, 919);
   f.h.step();
-  ASSERT_EQ(type(left()), BodyType::dynamicBody);
+  ASSERT_EQ(type(left()), BodyType::kinematicBody);  // carried back
   EXPECT_EQ(motor(left()), 0);
   EXPECT_TRUE(anyReturnRunning(left()));
   f.h.step(8);
   EXPECT_NEAR(left().paddle().rotation(), 35, 0.5);
+  EXPECT_EQ(type(left()), BodyType::dynamicBody);
 }
 
 TEST_F(FlipperTest, TheBallStopsAReturnAndRestartsItShorterWhenItLeaves) {
@@ -134,6 +152,35 @@ TEST_F(FlipperTest, TheBallStopsAReturnAndRestartsItShorterWhenItLeaves) {
   ASSERT_EQ(left().returnTweens().size(), 1u);
   f.h.step(5);  // 150 ms
   EXPECT_FLOAT_EQ(left().paddle().rotation(), 35);
+}
+
+TEST_F(FlipperTest, AReturningFlipperPushesTheBallComingAtItInsteadOfCoveringIt) {
+  struct Case {
+    float alongFlipper;  // points from the pivot
+    float gap;           // from the raised flipper's axis to the ball's centre, on the side it returns to
+    float speed;         // of the ball, straight at the flipper
+  };
+  const Case cases[] = {{60, 40, 600}, {85, 40, 600}, {95, 35, 300}, {95, 40, 600}, {95, 45, 900}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.alongFlipper << " along, " << c.gap << " off, at " << c.speed);
+    TableFixture g;
+    g.enter();
+    Flipper& flipper = g.scene().leftFlipper();
+    g.h.down(1, 90, 919);
+    g.h.step(5);
+    ASSERT_EQ(flipper.body()->type(), BodyType::staticBody);  // frozen raised
+    const float raised = flipper.paddle().rotation() * std::numbers::pi_v<float> / 180;
+    const engine::Point along{std::cos(raised), std::sin(raised)};
+    const engine::Point towardRest{-along.y, along.x};
+    g.scene().bodies().ball->setPosition(flipper.paddle().x() + c.alongFlipper * along.x + c.gap * towardRest.x,
+                                         kFlipperY + c.alongFlipper * along.y + c.gap * towardRest.y);
+    g.ballBody().setLinearVelocity(-c.speed * towardRest.x, -c.speed * towardRest.y);
+    g.h.up(1, 90, 919);
+    for (int frame = 1; frame <= 8; ++frame) {
+      g.h.step();
+      EXPECT_FALSE(insideFlipper(flipper, g.ball())) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(FlipperTest, APressCancelsEveryReturnStillRunning) {

@@ -225,6 +225,10 @@ TEST_F(LargeBlockTable, AFlipperNotHeldIsDynamicAgainOnTheNextFrame) {
     EXPECT_EQ(left.body()->type(), BodyType::staticBody);
     g.h.up(1, 90, 919);
     g.h.step();
+    // Carried back kinematic, whatever the variant; the type it gets back is the variant's.
+    EXPECT_EQ(left.body()->type(), BodyType::kinematicBody);
+    g.h.step(5);
+    EXPECT_FLOAT_EQ(left.paddle().rotation(), 35);
     EXPECT_EQ(left.body()->type(), afterAFrame);
     EXPECT_EQ(g.scene().rightFlipper().body()->type(), BodyType::dynamicBody);
   }

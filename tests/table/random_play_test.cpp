@@ -86,10 +86,6 @@ void writeRandomLayout(TableFixture& f, std::mt19937& random) {
 class RandomPlay : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomPlay, TheBallNeverTunnelsLeavesTheTableOrRestsWhereItShouldNot) {
-  // Known fault, to be fixed next: a flipper's return tween turns it by setting its rotation, so
-  // a returning flipper can be put over a ball near its tip; the ball's contact then freezes the
-  // flipper with the ball inside it. Most seeds find it within 1,000 s.
-  GTEST_SKIP() << "a returning flipper can be turned into the ball near its tip";
   std::mt19937 random(GetParam());
   TableFixture f;
   std::vector<std::string> faults;

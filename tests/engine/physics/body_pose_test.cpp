@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace tiltwick::engine::physics::testing {
@@ -171,6 +173,36 @@ TEST_F(BodyPose, BodyGoesByItsOwnNameOrElseItsObjectsName) {
   EXPECT_EQ(a.name(), "block");
   EXPECT_EQ(world.bodyOf(*named), &a);
   EXPECT_EQ(world.bodyCount(), 2u);
+}
+
+TEST_F(BodyPose, WorldCenterIsTheCentreOfMassAndTurnsWithTheBody) {
+  // Box2D gives a body without mass (static, kinematic) its origin as its centre.
+  const std::pair<BodyType, float> cases[] = {{BodyType::dynamicBody, 30}, {BodyType::kinematicBody, 0}};
+  for (const auto& [type, offset] : cases) {
+    SCOPED_TRACE(bodyTypeName(type));
+    Rect* lever = rect(200, 300, 80, 20);
+    BodyDef d = def(type);
+    FixtureRecord offCentre;
+    offCentre.shape = {20, -10, 40, -10, 40, 10, 20, 10};  // all of its mass 30 points right of the origin
+    d.fixtures = {offCentre};
+    Body& body = world.addBody(*lever, d);
+    EXPECT_NEAR(body.worldCenter().x, 200 + offset, 1e-3);
+    EXPECT_NEAR(body.worldCenter().y, 300, 1e-3);
+    lever->setRotation(90);  // clockwise: the mass swings below the origin
+    EXPECT_NEAR(body.worldCenter().x, 200, 1e-3);
+    EXPECT_NEAR(body.worldCenter().y, 300 + offset, 1e-3);
+  }
+  // A type change moves the centre with the mass.
+  Rect* lever = rect(100, 100, 80, 20);
+  BodyDef d = def(BodyType::kinematicBody);
+  FixtureRecord offCentre;
+  offCentre.shape = {20, -10, 40, -10, 40, 10, 20, 10};
+  d.fixtures = {offCentre};
+  Body& body = world.addBody(*lever, d);
+  body.setType(BodyType::dynamicBody);
+  EXPECT_NEAR(body.worldCenter().x, 130, 1e-3);
+  body.setType(BodyType::kinematicBody);
+  EXPECT_NEAR(body.worldCenter().x, 100, 1e-3);
 }
 
 }  // namespace
