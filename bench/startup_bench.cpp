@@ -15,12 +15,12 @@ namespace tiltwick::bench {
 namespace {
 
 void startup(benchmark::State& state) {
-  const auto documents = makeTempFolder();
+  testing::TempFolder documents;
   for (auto _ : state) {
     engine::EngineConfig config;
     config.headless = true;
     config.assetDir = TILTWICK_ASSET_DIR;
-    config.documentsDir = documents;
+    config.documentsDir = documents.path();
     config.log = [](const std::string&) {};
     libs::SharedState shared;
     engine::Engine engine(config);
@@ -28,7 +28,6 @@ void startup(benchmark::State& state) {
     engine.runFrame();
     engine.draw();
   }
-  std::filesystem::remove_all(documents);
 }
 BENCHMARK(startup)->Unit(benchmark::kMillisecond)->Iterations(20);
 

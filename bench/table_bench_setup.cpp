@@ -9,12 +9,6 @@
 
 namespace tiltwick::bench {
 
-std::filesystem::path makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tiltwick-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
 namespace {
 
 // The first `blocks` editable cells, row by row, with the palette's blocks in turn.
@@ -33,22 +27,16 @@ std::string layoutText(int blocks) {
 
 }  // namespace
 
-TableInPlay::TableInPlay(int blocks) : documents_(makeTempFolder()) {
+TableInPlay::TableInPlay(int blocks) {
   engine::EngineConfig config;
   config.headless = true;
   config.assetDir = TILTWICK_ASSET_DIR;
-  config.documentsDir = documents_;
+  config.documentsDir = documents_.path();
   config.log = [](const std::string&) {};
   engine_ = std::make_unique<engine::Engine>(config);
   level_slots::registerLevelSlots(*engine_, shared_);
   if (!engine_->documents().replace("level1blocks.txt", layoutText(blocks)))
     throw std::runtime_error("cannot write the layout");
-}
-
-TableInPlay::~TableInPlay() {
-  engine_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(documents_, ignored);
 }
 
 table::TableScene& TableInPlay::scene() {

@@ -7,13 +7,13 @@
 #include "engine/core/engine.h"
 #include "libs/shared_state.h"
 #include "table/table_scene.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::bench {
 
 class TableInPlay {
  public:
   explicit TableInPlay(int blocks);
-  ~TableInPlay();
 
   engine::Engine& engine() { return *engine_; }
   table::TableScene& scene();
@@ -27,11 +27,9 @@ class TableInPlay {
   void keepBallInFlight(unsigned& seed);
 
  private:
-  std::filesystem::path documents_;
+  testing::TempFolder documents_;  // outlives the engine
   libs::SharedState shared_;
   std::unique_ptr<engine::Engine> engine_;
 };
-
-std::filesystem::path makeTempFolder();
 
 }  // namespace tiltwick::bench

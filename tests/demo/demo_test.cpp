@@ -6,6 +6,7 @@
 #include "engine/render/offscreen_target.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::demo {
 namespace {
@@ -56,13 +57,6 @@ ProgramRun runProgram(const std::string& command) {
 
 class Executable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("tiltwick-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string demo(const std::string& flags) {
     return std::string(TILTWICK_DEMO_EXECUTABLE) + " --headless --documents " + folder.string() + " " + flags;
   }
@@ -70,7 +64,8 @@ class Executable : public ::testing::Test {
     std::ofstream(folder / name) << text;
     return folder / name;
   }
-  std::filesystem::path folder;
+  testing::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
 };
 
 TEST_F(Executable, VersionAndHelp) {

@@ -1,15 +1,7 @@
 #include "tests/support/harness.h"
 
-#include <stdexcept>
-
 namespace tiltwick::testing {
 namespace {
-
-std::filesystem::path makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tiltwick-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 engine::DisplayObject* findIn(engine::DisplayObject& object, const std::string& name) {
   if (object.name == name) return &object;
@@ -21,23 +13,17 @@ engine::DisplayObject* findIn(engine::DisplayObject& object, const std::string& 
 
 }  // namespace
 
-Harness::Harness(const Setup& setup) : documents_(makeTempFolder()) {
+Harness::Harness(const Setup& setup) {
   engine::EngineConfig config;
   config.headless = true;
   config.assetDir = TILTWICK_ASSET_DIR;
-  config.documentsDir = documents_;
+  config.documentsDir = documents_.path();
   config.log = [log = log_, print = engine::standardErrorLog()](const std::string& line) {
     log->push_back(line);
     print(line);
   };
   engine_ = std::make_unique<engine::Engine>(config);
   if (setup) setup(*engine_);
-}
-
-Harness::~Harness() {
-  engine_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(documents_, ignored);
 }
 
 engine::NullAudio& Harness::audio() { return dynamic_cast<engine::NullAudio&>(engine_->audio()); }

@@ -9,6 +9,7 @@
 
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::testing {
 
@@ -17,11 +18,10 @@ class Harness {
   using Setup = std::function<void(engine::Engine&)>;
   // `setup` registers the scenes the test needs (and may run a start-up).
   explicit Harness(const Setup& setup = {});
-  ~Harness();
 
   engine::Engine& engine() { return *engine_; }
   engine::NullAudio& audio();
-  const std::filesystem::path& documents() const { return documents_; }
+  const std::filesystem::path& documents() const { return documents_.path(); }
   // Every picture, font or sound that could not be found, as "missing asset: ..." lines.
   std::vector<std::string> missingAssets();
   // Every line the engine logged.
@@ -42,7 +42,7 @@ class Harness {
   bool screenshot(const std::filesystem::path& file);
 
  private:
-  std::filesystem::path documents_;
+  TempFolder documents_;  // outlives the engine
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
   std::unique_ptr<engine::Engine> engine_;
 };

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "table/level_slot.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::table {
 namespace {
@@ -40,18 +41,11 @@ TEST(LevelSlot, NamesCarryTheNumberWithoutPadding) {
 
 class TableFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiltwick-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    documents_.emplace(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  TableFiles files(int level = 7) { return TableFiles(*documents_, LevelSlot{level}); }
-  std::optional<std::string> read(const std::string& name) { return documents_->read(name); }
+  TableFiles files(int level = 7) { return TableFiles(documents_, LevelSlot{level}); }
+  std::optional<std::string> read(const std::string& name) { return documents_.read(name); }
 
-  std::filesystem::path folder_;
-  std::optional<engine::DocumentsFolder> documents_;
+  testing::TempFolder folder_;
+  engine::DocumentsFolder documents_{folder_.path()};
 };
 
 TEST_F(TableFilesTest, MissingBestFileIsCreatedHoldingFive) {
@@ -60,7 +54,7 @@ TEST_F(TableFilesTest, MissingBestFileIsCreatedHoldingFive) {
 }
 
 TEST_F(TableFilesTest, ExistingBestFileIsReadAndLeftAlone) {
-  ASSERT_TRUE(documents_->replace("level7highscore.txt", " 2\n"));
+  ASSERT_TRUE(documents_.replace("level7highscore.txt", " 2\n"));
   EXPECT_EQ(files().readHighScoreFile(), " 2\n");
   EXPECT_EQ(read("level7highscore.txt"), " 2\n");
 }
@@ -77,27 +71,27 @@ TEST_F(TableFilesTest, WritesReplaceWholeFilesWithoutLineEnds) {
 
 TEST_F(TableFilesTest, MissingLayoutReadsEmptyAndCreatesNothing) {
   EXPECT_EQ(files().loadBlockLayoutText(), "");
-  EXPECT_FALSE(documents_->exists("level7blocks.txt"));
+  EXPECT_FALSE(documents_.exists("level7blocks.txt"));
 }
 
 TEST_F(TableFilesTest, MarkerIsWrittenOnceAndNeverChanged) {
   files(10).markLevelComplete();
   EXPECT_EQ(read("level10.txt"), "level10");
-  ASSERT_TRUE(documents_->replace("level10.txt", "kept"));
+  ASSERT_TRUE(documents_.replace("level10.txt", "kept"));
   files(10).markLevelComplete();
   EXPECT_EQ(read("level10.txt"), "kept");
 }
 
 TEST_F(TableFilesTest, UnwritableFolderStillReadsFive) {
-  std::filesystem::remove_all(folder_);
+  std::filesystem::remove_all(folder_.path());
   // A file where the folder should be: nothing can be written below it.
-  { std::ofstream(folder_.string()) << "x"; }
+  { std::ofstream(folder_.path()) << "x"; }
   EXPECT_EQ(files().readHighScoreFile(), "5");
   files().writeHighScoreFile(2);
   files().markLevelComplete();
   EXPECT_EQ(files().loadBlockLayoutText(), "");
-  std::filesystem::remove(folder_);
-  std::filesystem::create_directory(folder_);
+  std::filesystem::remove(folder_.path());
+  std::filesystem::create_directory(folder_.path());
 }
 
 TEST(BestResultText, OnlyAWholeNumberFromOneToFiveCounts) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
-#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "engine/render/offscreen_target.h"
 #include "engine/render/sdl_video.h"
-#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::testing {
 

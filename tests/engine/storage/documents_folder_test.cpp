@@ -7,7 +7,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {

@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace tiltwick::testing {
@@ -11,7 +12,8 @@ class TempFolder {
   TempFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tiltwick-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;
