@@ -8,7 +8,6 @@
 #include "table/block_layout.h"
 
 namespace tiltwick::bench {
-
 namespace {
 
 // The first `blocks` editable cells, row by row, with the palette's blocks in turn.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/fixture.h"
+#include "table/shapedefs.h"
 
 namespace tiltwick::table::test_geometry {
 
@@ -103,6 +104,17 @@ inline double gapToCircle(const Poly& p, Vec centre, double radius) {
   for (size_t i = 0; i < p.size(); ++i)
     nearest = std::min(nearest, distanceToSegment(centre, p[i], p[(i + 1) % p.size()]));
   return std::max(0.0, nearest - radius);
+}
+
+// The fixed solid parts of the main table where they stand on screen: the walls, the left wall
+// piece and the decoration post.
+inline std::vector<Poly> tableSolidsOnScreen() {
+  const auto shapes = shapedefs::physicsData(1);
+  std::vector<Poly> solids;
+  for (const auto& r : shapes.get("main-shape-1")) solids.push_back(placed(verticesOf(r), {300, 512}));
+  for (const auto& r : shapes.get("left-bumper")) solids.push_back(placed(verticesOf(r), {123, 608}));
+  for (const auto& r : shapes.get("object-1")) solids.push_back(placed(verticesOf(r), {175, 100}, -30));
+  return solids;
 }
 
 }  // namespace tiltwick::table::test_geometry

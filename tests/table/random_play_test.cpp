@@ -27,11 +27,8 @@ geo::Poly placedRect(const engine::DisplayObject& object, float width, float hei
 // What the ball's centre must never be inside of, as the table stands this frame.
 class Solids {
  public:
-  explicit Solids(TableFixture& f) : f_(f) {
+  explicit Solids(TableFixture& f) : f_(f), walls_(geo::tableSolidsOnScreen()) {
     const auto shapes = shapedefs::physicsData(1);
-    for (const auto& r : shapes.get("main-shape-1")) walls_.push_back(geo::placed(geo::verticesOf(r), {300, 512}));
-    for (const auto& r : shapes.get("left-bumper")) walls_.push_back(geo::placed(geo::verticesOf(r), {123, 608}));
-    for (const auto& r : shapes.get("object-1")) walls_.push_back(geo::placed(geo::verticesOf(r), {175, 100}, -30));
     for (const char* name : {"paddle-left", "paddle-right"}) {
       auto& outline = flipperOutlines_.emplace_back();
       for (const auto& r : shapes.get(name)) outline.push_back(geo::verticesOf(r));

@@ -21,13 +21,7 @@ bool inBlockGrid(engine::Point p) { return p.x > 86.5f && p.x < 515.5f && p.y > 
 // Watches the ball frame by frame and notes everything it must never do.
 class BallWatch {
  public:
-  explicit BallWatch(TableFixture& f) : f_(f) {
-    const auto shapes = shapedefs::physicsData(1);
-    for (const auto& record : shapes.get("main-shape-1")) walls_.push_back(geo::placed(geo::verticesOf(record), {300, 512}));
-    for (const auto& record : shapes.get("left-bumper")) walls_.push_back(geo::placed(geo::verticesOf(record), {123, 608}));
-    for (const auto& record : shapes.get("object-1")) walls_.push_back(geo::placed(geo::verticesOf(record), {175, 100}, -30));
-    restart();
-  }
+  explicit BallWatch(TableFixture& f) : f_(f), walls_(geo::tableSolidsOnScreen()) { restart(); }
 
   // After the ball was put somewhere by hand.
   void restart() {
