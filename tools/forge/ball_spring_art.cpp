@@ -17,9 +17,7 @@ void drawBall(cairo_t* cr, double cx, double cy, double radius) {
   addStop(body, 0.6, rgb255(136, 146, 168));
   addStop(body, 1, rgb255(40, 46, 68));
   circlePath(cr, cx, cy, r);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  fillWithPattern(cr, body);
   cairo_save(cr);
   circlePath(cr, cx, cy, r);
   cairo_clip(cr);
@@ -27,13 +25,7 @@ void drawBall(cairo_t* cr, double cx, double cy, double radius) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy + r * 0.62);
   cairo_scale(cr, r * 0.9, r * 0.45);
-  cairo_pattern_t* floor = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  addStop(floor, 0, withAlpha(palette::playfield, 0.7));
-  addStop(floor, 1, withAlpha(palette::playfield, 0));
-  circlePath(cr, 0, 0, 1);
-  cairo_set_source(cr, floor);
-  cairo_fill(cr);
-  cairo_pattern_destroy(floor);
+  fillGlow(cr, 0, 0, 1, withAlpha(palette::playfield, 0.7));
   cairo_restore(cr);
   // The horizon of the room, a soft dark band just below the middle, as chrome shows it.
   cairo_pattern_t* horizon = cairo_pattern_create_linear(0, cy - r * 0.05, 0, cy + r * 0.4);

@@ -71,9 +71,7 @@ void drawTile(Canvas& canvas, Rgba colour) {
   cairo_scale(cr, s * 0.52, s * 0.3);
   circlePath(cr, 0, 0, 1);
   cairo_restore(cr);
-  cairo_set_source(cr, gloss);
-  cairo_fill(cr);
-  cairo_pattern_destroy(gloss);
+  fillWithPattern(cr, gloss);
   cairo_restore(cr);
   roundedRectPath(cr, inset, inset, s - 2 * inset, s - 2 * inset, corner);
   cairo_set_line_width(cr, 1.2 * s / 62);

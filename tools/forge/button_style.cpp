@@ -1,5 +1,6 @@
 #include "tools/forge/button_style.h"
 
+#include "tools/forge/paths.h"
 #include "tools/forge/raster_effects.h"
 
 namespace tiltwick::forge {
@@ -31,9 +32,7 @@ void drawButtonBody(Canvas& canvas, const OutlinePath& outline, Box b, const But
     addStop(gloss, 0, rgb255(255, 255, 255, 0.42));
     addStop(gloss, 1, rgb255(255, 255, 255, 0.04));
     cairo_rectangle(cr, b.x, b.y, b.w, b.h * 0.5);
-    cairo_set_source(cr, gloss);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
+    fillWithPattern(cr, gloss);
     cairo_restore(cr);
     shadowBelow(layer, alphaOf(layer), 0, 1.5, 1.5, rgb255(0, 0, 30, 0.45));
   } else {

@@ -33,28 +33,18 @@ void drawRail(cairo_t* cr, double length, double depth, double studEvery) {
     addStop(stud, 0.5, palette::gold);
     addStop(stud, 1, rgb255(120, 70, 10));
     circlePath(cr, u, v, 4);
-    cairo_set_source(cr, stud);
-    cairo_fill(cr);
-    cairo_pattern_destroy(stud);
+    fillWithPattern(cr, stud);
   }
 }
 
 void drawBulb(cairo_t* cr, double x, double y, double r, Rgba glass) {
-  cairo_pattern_t* halo = cairo_pattern_create_radial(x, y, 0, x, y, r * 2.4);
-  addStop(halo, 0, withAlpha(glass, 0.55));
-  addStop(halo, 1, withAlpha(glass, 0));
-  circlePath(cr, x, y, r * 2.4);
-  cairo_set_source(cr, halo);
-  cairo_fill(cr);
-  cairo_pattern_destroy(halo);
+  fillGlow(cr, x, y, r * 2.4, withAlpha(glass, 0.55));
   cairo_pattern_t* bulb = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
   addStop(bulb, 0, palette::white);
   addStop(bulb, 0.5, glass);
   addStop(bulb, 1, shade(glass, -0.35));
   circlePath(cr, x, y, r);
-  cairo_set_source(cr, bulb);
-  cairo_fill(cr);
-  cairo_pattern_destroy(bulb);
+  fillWithPattern(cr, bulb);
 }
 
 }  // namespace

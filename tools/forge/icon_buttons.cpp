@@ -210,9 +210,7 @@ void paintFlipperButton(Canvas& canvas, const ArtContext&, int variant) {
   addStop(fill, 0, pressed ? shade(red, -0.1) : shade(red, 0.45));
   addStop(fill, 0.7, pressed ? shade(red, -0.35) : red);
   addStop(fill, 1, shade(red, -0.55));
-  cairo_set_source(dc, fill);
-  cairo_fill(dc);
-  cairo_pattern_destroy(fill);
+  fillWithPattern(dc, fill);
   if (!pressed) {
     cairo_save(dc);
     cairo_translate(dc, cx, cy - r * 0.45);
@@ -222,9 +220,7 @@ void paintFlipperButton(Canvas& canvas, const ArtContext&, int variant) {
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, cy - r * 0.8, 0, cy - r * 0.1);
     addStop(gloss, 0, rgb255(255, 255, 255, 0.6));
     addStop(gloss, 1, rgb255(255, 255, 255, 0));
-    cairo_set_source(dc, gloss);
-    cairo_fill(dc);
-    cairo_pattern_destroy(gloss);
+    fillWithPattern(dc, gloss);
   }
   canvas.composite(dome);
   drawFlipperSign(cr, {cx, cy + sink, r}, right);

@@ -14,21 +14,13 @@ constexpr double pi = std::numbers::pi;
 
 // A four-pointed glint: two thin diamonds crossed, over a round glow.
 void drawGlint(cairo_t* cr, double cx, double cy, double r, Rgba colour) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.7);
-  addStop(glow, 0, withAlpha(colour, 0.8));
-  addStop(glow, 1, withAlpha(colour, 0));
-  circlePath(cr, cx, cy, r * 0.7);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
+  fillGlow(cr, cx, cy, r * 0.7, withAlpha(colour, 0.8));
   starPath(cr, cx, cy, r, r * 0.16, 4);
   cairo_pattern_t* ray = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
   addStop(ray, 0, palette::white);
   addStop(ray, 0.35, colour);
   addStop(ray, 1, withAlpha(colour, 0.2));
-  cairo_set_source(cr, ray);
-  cairo_fill(cr);
-  cairo_pattern_destroy(ray);
+  fillWithPattern(cr, ray);
 }
 
 }  // namespace
@@ -74,17 +66,9 @@ void paintSpark(Canvas& canvas, const ArtContext&, int) {
   addStop(streak, 0.7, rgb255(255, 190, 80, 0.5));
   addStop(streak, 1, rgb255(255, 150, 40, 0));
   circlePath(cr, 0, 0, 1);
-  cairo_set_source(cr, streak);
-  cairo_fill(cr);
-  cairo_pattern_destroy(streak);
+  fillWithPattern(cr, streak);
   cairo_restore(cr);
-  cairo_pattern_t* core = cairo_pattern_create_radial(s / 2, s / 2, 0, s / 2, s / 2, s * 0.22);
-  addStop(core, 0, rgb255(255, 255, 255, 1));
-  addStop(core, 1, rgb255(255, 255, 255, 0));
-  circlePath(cr, s / 2, s / 2, s * 0.22);
-  cairo_set_source(cr, core);
-  cairo_fill(cr);
-  cairo_pattern_destroy(core);
+  fillGlow(cr, s / 2, s / 2, s * 0.22, rgb255(255, 255, 255, 1));
 }
 
 void paintColouredStars(Canvas& canvas, const ArtContext&, int) {
@@ -122,9 +106,7 @@ void paintSmoke(Canvas& canvas, const ArtContext&, int) {
     addStop(puff, 0.55, rgb255(210, 216, 230, p.alpha * 0.55));
     addStop(puff, 1, rgb255(200, 206, 220, 0));
     circlePath(cr, p.x * k, p.y * k, p.r * k);
-    cairo_set_source(cr, puff);
-    cairo_fill(cr);
-    cairo_pattern_destroy(puff);
+    fillWithPattern(cr, puff);
   }
 }
 

@@ -52,4 +52,18 @@ void setVerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, con
   cairo_pattern_destroy(p);
 }
 
+void fillWithPattern(cairo_t* cr, cairo_pattern_t* pattern) {
+  cairo_set_source(cr, pattern);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+}
+
+void fillGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& centre) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  addStop(glow, 0, centre);
+  addStop(glow, 1, withAlpha(centre, 0));
+  circlePath(cr, cx, cy, r);
+  fillWithPattern(cr, glow);
+}
+
 }  // namespace tiltwick::forge

@@ -20,5 +20,9 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void regularPolygonPath(cairo_t* cr, double cx, double cy, double r, int sides, double turn = 0);
 // A vertical linear gradient from `top` at y0 to `bottom` at y1, set as the source.
 void setVerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom);
+// Fills the current path with the pattern, then releases the pattern.
+void fillWithPattern(cairo_t* cr, cairo_pattern_t* pattern);
+// A soft round glow: `centre` at the middle, fading to nothing at radius r.
+void fillGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& centre);
 
 }  // namespace tiltwick::forge

@@ -46,9 +46,7 @@ void paintMoreGamesBanner(Canvas& canvas, const ArtContext& context, int index) 
   addStop(band, 0, app.dark);
   addStop(band, 1, shade(app.dark, -0.45));
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, band);
-  cairo_fill(cr);
-  cairo_pattern_destroy(band);
+  fillWithPattern(cr, band);
   setColour(cr, withAlpha(app.light, 0.9));
   cairo_rectangle(cr, 0, 0, w, 3);
   cairo_rectangle(cr, 0, h - 3, w, 3);

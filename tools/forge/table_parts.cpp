@@ -149,9 +149,7 @@ void drawPlunger(Canvas& canvas, const ArtContext& context, Placement at) {
   addStop(rod, 0.4, palette::white);
   addStop(rod, 1, rgb255(90, 96, 116));
   cairo_rectangle(cr, b.x + b.w / 2 - 5, b.y, 10, b.h);
-  cairo_set_source(cr, rod);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rod);
+  fillWithPattern(cr, rod);
   // The red rubber cap the ball rests on.
   setVerticalGradient(cr, b.y, b.y + 15, rgb255(255, 110, 96), rgb255(180, 24, 36));
   cairo_rectangle(cr, b.x, b.y, b.w, 15);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "tools/forge/paths.h"
+
 namespace tiltwick::forge {
 namespace {
 
@@ -53,9 +55,7 @@ double drawFittedText(cairo_t* cr, const Font& font, std::string_view textView, 
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, y + e.y_bearing, 0, y + e.y_bearing + e.height);
   addStop(fill, 0, look.fillTop);
   addStop(fill, 1, look.fillBottom);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  fillWithPattern(cr, fill);
   cairo_restore(cr);
   return size;
 }

@@ -19,9 +19,7 @@ void drawBadge(cairo_t* cr, double cx, double cy, double r) {
   addStop(body, 0.7, palette::navy);
   addStop(body, 1, palette::navyDeep);
   circlePath(cr, cx, cy, r);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  fillWithPattern(cr, body);
   // Sunburst rays.
   cairo_save(cr);
   circlePath(cr, cx, cy, r);
@@ -52,9 +50,7 @@ void drawBadge(cairo_t* cr, double cx, double cy, double r) {
     addStop(bulb, 0, palette::white);
     addStop(bulb, 1, i % 2 ? rgb255(255, 120, 60) : rgb255(255, 250, 200));
     circlePath(cr, x, y, 3.6);
-    cairo_set_source(cr, bulb);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bulb);
+    fillWithPattern(cr, bulb);
   }
 }
 
