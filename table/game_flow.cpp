@@ -39,7 +39,6 @@ void TableScene::onBlockHit(const physics::Contact& contact) {
   const Color colour{static_cast<std::uint8_t>(block->r), static_cast<std::uint8_t>(block->g),
                      static_cast<std::uint8_t>(block->b), 255};
   effects_->burstAt(block->x(), block->y(), colour);
-  state_.sparkEmitterIndex = effects_->sparkEmitterIndex();
   placedBlocks_->knockOut(block);
   ++state_.blocksCleared;
   state_.gameResult = state_.currentBall;
@@ -120,11 +119,10 @@ void TableScene::showLevelFailed() {
 void TableScene::offerRatingLater() {
   Timers& timers = engine_.timers();
   std::erase_if(ratingOffers_, [&timers](TimerHandle handle) { return !timers.isActive(handle); });
-  state_.ratingTimer = timers.performWithDelay(kRatingOfferDelayMs, [this] {
+  ratingOffers_.push_back(timers.performWithDelay(kRatingOfferDelayMs, [this] {
     // Read when it fires: the start-up may run without a rating service.
     if (libs::RatingService* rating = shared_.rateAppLib) rating->offerRating();
-  });
-  ratingOffers_.push_back(state_.ratingTimer);
+  }));
 }
 
 void TableScene::editLevel() {

@@ -280,8 +280,6 @@ void TableScene::removeObjects2(const std::string& sceneName) {
     // Earlier offers of the visit too: none may reach a table that is gone.
     for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
     ratingOffers_.clear();
-    engine_.timers().cancel(state_.ratingTimer);
-    state_.ratingTimer = {};
   }
   engine_.frameEvents().removeListener(mainLoopListener_);   // 5
   mainLoopListener_ = 0;

@@ -164,7 +164,7 @@ class TableScene : public engine::Scene {
 
   engine::FrameTimerHandle collectionTimer_;
   std::vector<engine::FrameTimerHandle> flowTimers_;
-  // Every rating offer still pending, the latest also in state_.ratingTimer.
+  // Every rating offer still pending (`ratingTimer`), not only the latest.
   std::vector<engine::TimerHandle> ratingOffers_;
   long collections_ = 0;
   int mainLoopListener_ = 0;

@@ -1,6 +1,5 @@
 #pragma once
 // Everything the table keeps between events; a fresh value at every entry.
-#include "engine/timing/timers.h"
 #include "table/block_layout.h"
 #include "table/table_files.h"
 
@@ -21,14 +20,11 @@ struct TableState {
   bool rightFlipperHeld = false;
   int blocksCleared = 0;
   int blocksPlaced = 0;
-  int sparkEmitterIndex = 1;
   // The palette block picked; 1 erases.
   int selectedBlockId = 1;
   // The best result as this visit knows it; 5 = none yet.
   int loadedHighScore = kNoBestResult;
   BlockLayout blockLayout{mainBlockGrid()};
-  // Level 1's pending rating offer.
-  engine::TimerHandle ratingTimer;
 
   // A game can be played: balls are left and blocks stand.
   bool gameInProgress() const { return currentBall <= ballsPerGame && blocksCleared < blocksPlaced; }

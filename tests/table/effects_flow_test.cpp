@@ -51,17 +51,17 @@ TEST_F(EffectsFlow, HitsBurstFromTheSixSparkEmittersInTurnAndEditLevelKeepsTheTu
     EXPECT_EQ(sparks->startColor.r, r);
     EXPECT_EQ(sparks->startColor.g, g);
     EXPECT_EQ(sparks->startColor.b, b);
-    EXPECT_EQ(state().sparkEmitterIndex, k == 6 ? 1 : k + 1);
+    EXPECT_EQ(scene().effects().sparkEmitterIndex(), k == 6 ? 1 : k + 1);
     f.h.step(6);  // each burst lasts 100 ms
     ++it;
   }
   tapMenuButton();
   tapEditLevel();
-  EXPECT_EQ(state().sparkEmitterIndex, 2);
+  EXPECT_EQ(scene().effects().sparkEmitterIndex(), 2);
   tapCloseEditor();
   hitBlockAt(5, 1);
   EXPECT_TRUE(emitterActive("SparkEmitter2"));
-  EXPECT_EQ(state().sparkEmitterIndex, 3);
+  EXPECT_EQ(scene().effects().sparkEmitterIndex(), 3);
 }
 
 TEST_F(EffectsFlow, NewBestDustSitsOnTheStarsItLights) {
@@ -150,7 +150,7 @@ TEST_F(EffectsFlow, LeaveStopsEveryEmitterAndTheNextEntryMakesThemAllAgain) {
   EXPECT_EQ(particles().particleTypeCount(), 8u);
   for (const char* name : {"SparkEmitter1", "SparkEmitter6", "E1", "E4", "E5"})
     EXPECT_FALSE(emitterActive(name)) << name;
-  EXPECT_EQ(state().sparkEmitterIndex, 1);
+  EXPECT_EQ(scene().effects().sparkEmitterIndex(), 1);
   hitBlockAt(5, 6);
   EXPECT_TRUE(emitterActive("SparkEmitter1"));
 }

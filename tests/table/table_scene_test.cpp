@@ -53,7 +53,7 @@ TEST_F(TableSceneTest, FirstVisitWritesOnlyTheBestFileAndOpensTheEditor) {
   EXPECT_EQ(s.blocksCleared, 0);
   EXPECT_EQ(s.blocksPlaced, 0);
   EXPECT_FALSE(s.ballLost);
-  EXPECT_EQ(s.sparkEmitterIndex, 1);
+  EXPECT_EQ(f.scene().effects().sparkEmitterIndex(), 1);
   EXPECT_EQ(s.selectedBlockId, 1);
   EXPECT_EQ(s.loadedHighScore, 5);
   EXPECT_FALSE(f.scene().gameInProgress());
