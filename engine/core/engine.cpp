@@ -94,7 +94,14 @@ void Engine::runFrame() {
   scenes_->applyPending();
 }
 
-void Engine::draw() { target_->drawFrame(stage_.root(), Color{0, 0, 0, 255}); }
+void Engine::draw() {
+  // Only here, never on entry itself: runs that never draw never read a picture.
+  if (scenes_->entryCount() != scenesPreloaded_) {
+    scenesPreloaded_ = scenes_->entryCount();
+    target_->assets().preload(pictureFilesIn(stage_.root()));
+  }
+  target_->drawFrame(stage_.root(), Color{0, 0, 0, 255});
+}
 
 bool Engine::writeScreenshot(const std::filesystem::path& file) {
   auto* offscreen = dynamic_cast<OffscreenTarget*>(target_.get());

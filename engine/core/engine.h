@@ -1,5 +1,6 @@
 #pragma once
 // The engine: one of each platform module, and the frame that runs them in a fixed order.
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -71,6 +72,8 @@ class Engine {
   // millisecond timers, particles, services, the pending scene change. Drawing is apart:
   // a window draws once after each round of frames, a headless run only when asked.
   void runFrame();
+  // Draws the stage. The first draw after a scene is entered first loads every picture the
+  // stage's tree uses (hidden ones too), all at once, so the scene does not stutter later.
   void draw();
   long frameCount() const { return frame_; }
   double timeMs() const;
@@ -111,6 +114,7 @@ class Engine {
   std::deque<QueuedTouch> input_;
   long frame_ = 0;
   bool windowClosed_ = false;
+  std::uint64_t scenesPreloaded_ = 0;  // the scene entries whose pictures were loaded up front
 };
 
 }  // namespace tiltwick::engine

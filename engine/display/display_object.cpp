@@ -1,6 +1,7 @@
 #include "engine/display/display_object.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tiltwick::engine {
 
@@ -166,6 +167,24 @@ void Group::draw(Painter& painter, const Affine& parentToContent, float parentAl
   if (a <= 0) return;
   const Affine m = parentToContent * localTransform();
   for (const auto& c : children_) c->draw(painter, m, a);
+}
+
+namespace {
+void collectPictureFiles(const DisplayObject& object, std::vector<std::string>& files) {
+  object.addPictureFiles(files);
+  if (const auto* group = dynamic_cast<const Group*>(&object))
+    for (std::size_t i = 0; i < group->numChildren(); ++i) collectPictureFiles(*group->child(i), files);
+}
+}  // namespace
+
+std::vector<std::string> pictureFilesIn(const DisplayObject& tree) {
+  std::vector<std::string> listed;
+  collectPictureFiles(tree, listed);
+  std::vector<std::string> files;
+  std::set<std::string> seen;
+  for (std::string& file : listed)
+    if (seen.insert(file).second) files.push_back(std::move(file));
+  return files;
 }
 
 }  // namespace tiltwick::engine

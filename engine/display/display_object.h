@@ -92,6 +92,9 @@ class DisplayObject {
   virtual bool hitTest(Point content) const;
 
   virtual void draw(Painter& painter, const Affine& parentToContent, float parentAlpha) const;
+  // Appends the picture files the object itself draws from (not its children's), so they can be
+  // loaded before it is first drawn.
+  virtual void addPictureFiles(std::vector<std::string>& files) const {}
 
   void attach(ObjectAttachment* attachment) { attachment_ = attachment; }
   ObjectAttachment* attachment() const { return attachment_; }
@@ -155,5 +158,9 @@ class Group : public DisplayObject {
   void adopt(std::unique_ptr<DisplayObject> child, std::size_t index);
   std::vector<std::unique_ptr<DisplayObject>> children_;
 };
+
+// Every picture file the tree draws from, hidden objects included (they may be shown later), each
+// once, in the order first met going down the tree.
+std::vector<std::string> pictureFilesIn(const DisplayObject& tree);
 
 }  // namespace tiltwick::engine

@@ -45,6 +45,10 @@ Size Sprite::contentSize() const {
   return {static_cast<float>(f->sourceWidth), static_cast<float>(f->sourceHeight)};
 }
 
+void Sprite::addPictureFiles(std::vector<std::string>& files) const {
+  if (frame()) files.push_back(sheet_.file);
+}
+
 void Sprite::drawSelf(Painter& painter, const Affine& toContent, float alpha) const {
   const SheetFrame* f = frame();
   if (!f) return;

@@ -54,6 +54,8 @@ class Image : public DisplayObject {
   Color tint{255, 255, 255, 255};
   Blend blend = Blend::normal;
 
+  void addPictureFiles(std::vector<std::string>& files) const override { files.push_back(file_); }
+
  protected:
   void drawSelf(Painter& painter, const Affine& toContent, float alpha) const override;
 
@@ -110,6 +112,8 @@ class Sprite : public DisplayObject {
   Sprite(const ImageSheet& sheet, int frameNumber);
   Size contentSize() const override;
   int frameNumber() const { return frameNumber_; }
+  // The sheet, when the frame number is on it (otherwise the sprite draws nothing).
+  void addPictureFiles(std::vector<std::string>& files) const override;
 
  protected:
   void drawSelf(Painter& painter, const Affine& toContent, float alpha) const override;

@@ -131,6 +131,11 @@ bool ParticleEmitter::step(std::size_t i, double elapsedMs, const Affine& parent
   return true;
 }
 
+void ParticleEmitter::addPictureFiles(std::vector<std::string>& files) const {
+  for (const ParticleAttachment& attachment : schedule_.attachments())
+    if (!attachment.type->image.empty()) files.push_back(attachment.type->image);
+}
+
 void ParticleEmitter::draw(Painter& painter, const Affine& parentToContent, float parentAlpha) const {
   if (!isVisible()) return;
   const float groupAlpha = parentAlpha * alpha();

@@ -52,6 +52,8 @@ class ParticleEmitter : public DisplayObject {
   std::size_t particleCapacity() const { return particles_.capacity(); }
 
   Size contentSize() const override { return {markerRadius * 2, markerRadius * 2}; }
+  // The pictures of its attached particle types.
+  void addPictureFiles(std::vector<std::string>& files) const override;
   void draw(Painter& painter, const Affine& parentToContent, float parentAlpha) const override;
 
  protected:

@@ -1,7 +1,6 @@
 #include "engine/render/asset_library.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 namespace tiltwick::engine {
@@ -9,24 +8,12 @@ namespace tiltwick::engine {
 namespace {
 constexpr const char* notFound = "not found";
 
-bool endsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+PixelLayout layout(PictureStorage storage) {
+  return storage == PictureStorage::pixels ? PixelLayout::premultipliedRgba32 : PixelLayout::asRead;
 }
 
-// True when no pixel lets anything beneath show through; unknown layouts count as see-through.
-bool everyPixelOpaque(SDL_Surface* surface) {
-  const SDL_PixelFormat* format = surface->format;
-  if (SDL_HasColorKey(surface)) return false;
-  if (format->Amask == 0) return format->palette == nullptr;
-  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-  const int alphaByte = format->Ashift / 8;
-  if (format->Ashift % 8 != 0 || format->Aloss != 0) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + alphaByte;
-    for (int x = 0; x < surface->w; ++x)
-      if (row[x * 4] != 255) return false;
-  }
-  return true;
+bool endsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string fontFileName(const std::string& name) {
@@ -41,12 +28,15 @@ std::string MissingAsset::message() const {
   return line;
 }
 
-AssetLibrary::AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder, LogLine log)
-    : renderer_(renderer), folder_(std::move(folder)), log_(std::move(log)) {}
+AssetLibrary::AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder, LogLine log,
+                           PictureStorage storage)
+    : renderer_(renderer), folder_(std::move(folder)), log_(std::move(log)), storage_(storage) {}
 
 AssetLibrary::~AssetLibrary() {
-  for (auto& [file, picture] : pictures_)
+  for (auto& [file, picture] : pictures_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+  }
   for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
 }
 
@@ -75,31 +65,59 @@ bool AssetLibrary::locate(const std::string& file, std::filesystem::path& path) 
 
 const Picture* AssetLibrary::picture(const std::string& file) {
   const auto found = pictures_.find(file);
-  if (found != pictures_.end()) return found->second.texture ? &found->second : nullptr;
-  Picture& picture = pictures_[file];
+  if (found != pictures_.end()) {
+    const Picture& known = found->second;
+    return known.texture || known.pixels ? &known : nullptr;
+  }
+  pictures_[file];  // from now on the file is known, loaded or missing
   std::filesystem::path path;
   if (!locate(file, path)) return nullptr;
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) {
-    report(file, std::string("cannot be read: ") + IMG_GetError());
+  return keep(file, decodePicture(path, layout(storage_)));
+}
+
+void AssetLibrary::preload(const std::vector<std::string>& files) {
+  std::vector<std::string> names;
+  std::vector<std::filesystem::path> paths;
+  for (const std::string& file : files) {
+    // Loaded, known missing, or listed earlier: nothing to decode.
+    if (!pictures_.try_emplace(file).second) continue;
+    std::filesystem::path path;
+    if (!locate(file, path)) continue;
+    names.push_back(file);
+    paths.push_back(std::move(path));
+  }
+  std::vector<DecodedPicture> decoded = decodePictures(paths, layout(storage_));
+  for (std::size_t i = 0; i < names.size(); ++i) keep(names[i], std::move(decoded[i]));
+}
+
+const Picture* AssetLibrary::keep(const std::string& file, DecodedPicture decoded) {
+  ++picturesDecoded_;
+  if (!decoded.surface) {
+    report(file, std::move(decoded.error));
     return nullptr;
   }
-  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (picture.texture) {
-    picture.width = surface->w;
-    picture.height = surface->h;
-    picture.opaque = everyPixelOpaque(surface);
+  Picture& picture = pictures_[file];
+  SDL_Surface* surface = decoded.surface.get();
+  if (storage_ == PictureStorage::pixels) {
+    picture.pixels = decoded.surface.release();
+  } else {
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!picture.texture) {
+      report(file, std::string("cannot be read: ") + SDL_GetError());
+      return nullptr;
+    }
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     // Pictures are often drawn at half their pixel size; linear sampling keeps them smooth.
     SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-  } else {
-    report(file, std::string("cannot be read: ") + SDL_GetError());
   }
-  SDL_FreeSurface(surface);
-  return picture.texture ? &picture : nullptr;
+  picture.width = surface->w;
+  picture.height = surface->h;
+  picture.opaque = decoded.opaque;
+  return &picture;
 }
 
 SDL_Texture* AssetLibrary::texture(const std::string& file) {
+  if (storage_ == PictureStorage::pixels) return nullptr;
   const Picture* found = picture(file);
   return found ? found->texture : nullptr;
 }

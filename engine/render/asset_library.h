@@ -1,6 +1,8 @@
 #pragma once
-// Pictures and fonts from the asset folder, loaded on first use and kept. A missing or unreadable
-// file is reported once (naming the file and the folder searched) and remembered.
+// Pictures and fonts from the asset folder, loaded on first use (or ahead, many at once) and kept.
+// A missing or unreadable file is reported once (naming the file and the folder searched) and
+// remembered.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,8 +12,10 @@
 #include <vector>
 
 #include "engine/device/log_line.h"
+#include "engine/render/picture_decoder.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -26,26 +30,42 @@ struct MissingAsset {
   std::string message() const;
 };
 
-// A loaded picture: its texture, its pixel size, and whether every pixel is fully opaque (such a
-// picture can be copied without blending, which the software renderer does far faster).
+// Whether loaded pictures become textures of the renderer or stay as pixels in memory (for a
+// painter that draws them itself).
+enum class PictureStorage { texture, pixels };
+
+// A loaded picture: its texture or its pixels (as the library stores them), its pixel size, and
+// whether every pixel is fully opaque (such a picture can be copied without blending, which is
+// far faster).
 struct Picture {
   SDL_Texture* texture = nullptr;
+  SDL_Surface* pixels = nullptr;  // in SDL_PIXELFORMAT_RGBA32
   int width = 0, height = 0;
   bool opaque = false;
 };
 
 class AssetLibrary {
  public:
+  // The renderer makes the textures; with pixels storage it is never used and may be null.
   AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder,
-               LogLine log = standardErrorLog());
+               LogLine log = standardErrorLog(),
+               PictureStorage storage = PictureStorage::texture);
   ~AssetLibrary();
   AssetLibrary(const AssetLibrary&) = delete;
   AssetLibrary& operator=(const AssetLibrary&) = delete;
 
   // The picture file, loaded on first use; nullptr when it is missing or unreadable.
   const Picture* picture(const std::string& file);
-  // The picture file's texture; nullptr when it is missing or unreadable.
+  // The picture file's texture; nullptr when it is missing or unreadable, and always with pixels
+  // storage.
   SDL_Texture* texture(const std::string& file);
+  // Loads every listed picture not yet loaded or known missing, decoding the files side by side
+  // on several threads, so that picture() finds them without reading a file. Reports and
+  // remembers the missing ones as picture() would. Duplicates are fine.
+  void preload(const std::vector<std::string>& files);
+  // How many picture files have been decoded so far, readable or not; a file is decoded once.
+  std::size_t picturesDecoded() const { return picturesDecoded_; }
+  PictureStorage storage() const { return storage_; }
   // The font by name ("DroidSans-Bold" reads "DroidSans-Bold.ttf") at a pixel size; nullptr
   // when missing. A pointer stays valid until the next call to font().
   TTF_Font* font(const std::string& name, int pixelSize);
@@ -63,17 +83,21 @@ class AssetLibrary {
   };
   // The file inside the folder, or none (reported) when the name is refused or the file is absent.
   bool locate(const std::string& file, std::filesystem::path& path);
+  // Records the file's decoded pixels as a texture or as pixels; nullptr (reported) if unreadable.
+  const Picture* keep(const std::string& file, DecodedPicture decoded);
   void report(const std::string& file, std::string reason);
   void closeLeastRecentFont();
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   LogLine log_;
-  std::map<std::string, Picture> pictures_;  // a null texture remembers a missing picture
+  PictureStorage storage_;
+  std::map<std::string, Picture> pictures_;  // neither texture nor pixels: a missing picture
   std::map<std::pair<std::string, int>, OpenFont> fonts_;
   std::set<std::string> reported_;
   std::vector<MissingAsset> missing_;
   std::uint64_t useClock_ = 0;
+  std::size_t picturesDecoded_ = 0;
 };
 
 }  // namespace tiltwick::engine

@@ -62,6 +62,7 @@ void SceneManager::enter(const Request& request) {
   }
   Group* view = managerView_.insert(std::move(scene->unmountedView_));
   Shown previous = std::exchange(current_, Shown{request.name, std::move(scene), Watch<Group>(view)});
+  ++entries_;
   tell("enter " + request.name);
 
   if (!previous.scene) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The scene manager: scenes registered by name, each entry building its scene afresh, changes
 // applied at one safe point at the end of a frame, with or without a crossfade.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,8 @@ class SceneManager {
   // The newest scene entered (during a crossfade, the one fading in), or nullptr before the first.
   Scene* current() const { return current_.scene.get(); }
   const std::string& currentName() const { return current_.name; }
+  // How many scenes have been entered so far; it changes whenever a new scene's view is shown.
+  std::uint64_t entryCount() const { return entries_; }
 
   // Told "enter NAME" once a scene is built and shown, "clean NAME" just before its clean() and
   // "remove NAME" once its view is gone and it is destroyed.
@@ -93,6 +96,7 @@ class SceneManager {
   // Shared with the fade's callback, which may outlive the manager inside the tween list.
   std::shared_ptr<bool> fadeDone_ = std::make_shared<bool>(false);
   EventHook hook_;
+  std::uint64_t entries_ = 0;
 };
 
 }  // namespace tiltwick::engine

@@ -1,0 +1,95 @@
+#include "engine/render/picture_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace tiltwick::engine {
+
+namespace {
+// True when no pixel lets anything beneath show through; unknown layouts count as see-through.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (SDL_HasColorKey(surface)) return false;
+  if (format->Amask == 0) return format->palette == nullptr;
+  if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  const int alphaByte = format->Ashift / 8;
+  if (format->Ashift % 8 != 0 || format->Aloss != 0) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + alphaByte;
+    for (int x = 0; x < surface->w; ++x)
+      if (row[x * 4] != 255) return false;
+  }
+  return true;
+}
+
+// Every colour multiplied by its pixel's alpha, rounded.
+void premultiply(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x, p += 4) {
+      const unsigned a = p[3];
+      if (a == 255) continue;
+      for (int k = 0; k < 3; ++k) p[k] = static_cast<Uint8>((p[k] * a + 127) / 255);
+    }
+  }
+}
+
+bool isPlainRgba32(SDL_Surface* surface) {
+  return surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(surface) &&
+         !SDL_MUSTLOCK(surface);
+}
+}  // namespace
+
+void FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layout) {
+  DecodedPicture decoded;
+  decoded.surface.reset(IMG_Load(file.c_str()));
+  if (!decoded.surface) {
+    decoded.error = std::string("cannot be read: ") + IMG_GetError();
+    return decoded;
+  }
+  // Judged on the pixels as read, so both layouts agree on which pictures are opaque.
+  decoded.opaque = everyPixelOpaque(decoded.surface.get());
+  if (layout == PixelLayout::asRead) return decoded;
+  if (!isPlainRgba32(decoded.surface.get())) {
+    decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded.surface) {
+      decoded.error = std::string("cannot be read: ") + SDL_GetError();
+      return decoded;
+    }
+  }
+  if (!decoded.opaque) premultiply(decoded.surface.get());
+  return decoded;
+}
+
+std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
+                                           PixelLayout layout) {
+  std::vector<DecodedPicture> decoded(files.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) decoded[i] = decodePicture(files[i], layout);
+  };
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = std::min(cores, files.size());
+  {
+    std::vector<std::jthread> helpers;
+    // The calling thread takes a share too, so one fewer helper keeps the count within the cores.
+    for (std::size_t i = 1; i < threads; ++i) {
+      try {
+        helpers.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had: those running, and this one, finish the list
+      }
+    }
+    work();
+  }
+  return decoded;
+}
+
+}  // namespace tiltwick::engine

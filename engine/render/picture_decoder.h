@@ -1,0 +1,36 @@
+#pragma once
+// Reading picture files into pixels, one file or many at once spread over the machine's cores.
+// Uses only SDL surfaces, never a renderer, so it is safe off the drawing thread once SdlVideo
+// has started image loading.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace tiltwick::engine {
+
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// How the decoded pixels are laid out: as the file gave them, or as SDL_PIXELFORMAT_RGBA32 with
+// colours premultiplied by alpha (as our own canvas draws them: filtering then never lets the
+// colour of a see-through pixel bleed into its neighbours).
+enum class PixelLayout { asRead, premultipliedRgba32 };
+
+// A decoded picture file, or the reason ("cannot be read: ...") when there are no pixels.
+struct DecodedPicture {
+  SurfacePtr surface;
+  bool opaque = false;  // every pixel fully opaque
+  std::string error;
+};
+
+DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layout);
+// The same for each file, in the files' order, decoded on up to as many threads as there are cores.
+std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
+                                           PixelLayout layout);
+
+}  // namespace tiltwick::engine
