@@ -3,20 +3,38 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/world_settings.h"
+#include "engine/render/draw_frame.h"
 #include "engine/render/offscreen_target.h"
 
 namespace tiltwick::bench {
 
 using namespace engine;
 
+namespace {
+OffscreenTarget& offscreenOf(Engine& engine) {
+  return dynamic_cast<OffscreenTarget&>(engine.renderTarget());
+}
+
+SdlPainterOptions softwarePainter() {
+  SdlPainterOptions options;
+  options.softwareRenderer = true;
+  return options;
+}
+}  // namespace
+
 BareFrame::BareFrame(Engine& engine)
-    : engine_(engine), renderer_(dynamic_cast<OffscreenTarget&>(engine.renderTarget()).bareRenderer()) {
-  auto& target = dynamic_cast<OffscreenTarget&>(engine.renderTarget());
-  // The first frame meets every picture size once; the second draws them as every later frame does.
-  engine.draw();
-  target.painter().recordInto(&calls_);
-  engine.draw();
-  target.painter().recordInto(nullptr);
+    : engine_(engine),
+      renderer_(offscreenOf(engine).bareRenderer()),
+      textures_(renderer_, offscreenOf(engine).assets().folder(), [](const std::string&) {}),
+      painter_(renderer_, textures_, softwarePainter()) {
+  // SDL draws the tree as the engine's painter would on its renderer alone. The first frame meets
+  // every picture size once; the second draws them as every later frame does, and is recorded.
+  const Letterbox box = offscreenOf(engine).letterbox();
+  const Color black{0, 0, 0, 255};
+  drawTreeInto(renderer_, painter_, box, engine.stage().root(), black);
+  painter_.recordInto(&calls_);
+  drawTreeInto(renderer_, painter_, box, engine.stage().root(), black);
+  painter_.recordInto(nullptr);
 }
 
 void BareFrame::run() {

@@ -1,11 +1,13 @@
 #pragma once
 // The floor under one table frame: the same Box2D world stepped as the engine steps it, and the
-// same SDL draw calls the painter makes for the tree (the same textures, shrunk copies included,
-// at the same places with the same blending), replayed straight through SDL with nothing of the
-// engine between.
+// tree's pictures drawn at the same places with the same blending by SDL's software renderer
+// alone (its textures, its shrunk copies, its blitters and triangles), replayed straight through
+// SDL with nothing of the engine between.
 #include <SDL.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/asset_library.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/sdl_draw_log.h"
 
 namespace tiltwick::bench {
@@ -21,6 +23,8 @@ class BareFrame {
  private:
   engine::Engine& engine_;
   SDL_Renderer* renderer_;
+  engine::AssetLibrary textures_;  // the pictures as SDL textures
+  engine::SdlPainter painter_;     // records what SDL is asked to draw
   engine::SdlDrawLog calls_;
 };
 

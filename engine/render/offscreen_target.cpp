@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/render/draw_frame.h"
 
 namespace tiltwick::engine {
 
@@ -14,17 +13,18 @@ OffscreenTarget::OffscreenTarget(const SdlVideo&, std::filesystem::path assetFol
                                             SDL_PIXELFORMAT_RGBA32);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) error_ = std::string("cannot make the offscreen picture: ") + SDL_GetError();
-  assets_ = std::make_unique<AssetLibrary>(renderer_, std::move(assetFolder), std::move(log));
+  assets_ = std::make_unique<AssetLibrary>(renderer_, std::move(assetFolder), std::move(log),
+                                           PictureStorage::pixels);
   if (renderer_) {
-    SdlPainterOptions options;
-    options.softwareRenderer = true;
-    painter_ = std::make_unique<SdlPainter>(renderer_, *assets_, options);
+    canvas_ = std::make_unique<PixelCanvas>(PixelView::of(surface_));
+    painter_ = std::make_unique<CanvasPainter>(*canvas_, *assets_, renderer_);
   }
 }
 
 OffscreenTarget::~OffscreenTarget() {
   // Textures and fonts go before the renderer that made them.
   painter_.reset();
+  canvas_.reset();
   assets_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -32,7 +32,18 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::drawFrame(const Group& root, Color clear) {
   if (!renderer_) return;
-  drawTreeInto(renderer_, *painter_, box_, root, clear);
+  const PixelRect bleed = box_.bleedPixels();
+  canvas_->setClip({0, 0, box_.pixelWidth, box_.pixelHeight});
+  const bool bleedFillsTarget = bleed.x == 0 && bleed.y == 0 && bleed.width == box_.pixelWidth &&
+                                bleed.height == box_.pixelHeight;
+  // Black bars only where the bleed leaves some: one pass over the pixels is the background.
+  canvas_->clear(bleedFillsTarget ? clear : Color{0, 0, 0, 255});
+  if (!bleedFillsTarget) canvas_->fill(bleed, clear, PixelBlend::replace);
+  canvas_->setClip(bleed);
+  const SDL_Rect clip{bleed.x, bleed.y, bleed.width, bleed.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  root.draw(*painter_, box_.contentToPixels(), 1.0f);
   SDL_RenderFlush(renderer_);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The headless target: the whole bleed (768 × 1136 points, content (−84, −56) at pixel (0, 0))
-// drawn by SDL's software renderer into a surface, which can be read back or saved as a PNG.
+// drawn into a surface, which can be read back or saved as a PNG. Pictures and boxes are drawn by
+// our own canvas; outlines, circles and text by SDL's software renderer on the same surface.
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/canvas_painter.h"
+#include "engine/render/pixel_canvas.h"
 #include "engine/render/render_target.h"
-#include "engine/render/sdl_painter.h"
 #include "engine/render/sdl_video.h"
 
 struct SDL_Surface;
@@ -29,10 +31,10 @@ class OffscreenTarget final : public RenderTarget {
   AssetLibrary& assets() override { return *assets_; }
 
   bool ok() const { return renderer_ != nullptr; }
-  // The bare SDL renderer, for benchmarks that draw without the engine around it.
+  // The SDL renderer drawing into the picture, for benchmarks that draw without the engine.
   SDL_Renderer* bareRenderer() const { return renderer_; }
-  // The painter, for benchmarks that record its calls and for tests of its caches.
-  SdlPainter& painter() { return *painter_; }
+  // The painter, for tests of its caches.
+  const CanvasPainter& painter() const { return *painter_; }
   const std::string& error() const { return error_; }
   int pixelWidth() const { return box_.pixelWidth; }
   int pixelHeight() const { return box_.pixelHeight; }
@@ -48,7 +50,8 @@ class OffscreenTarget final : public RenderTarget {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<AssetLibrary> assets_;
-  std::unique_ptr<SdlPainter> painter_;
+  std::unique_ptr<PixelCanvas> canvas_;
+  std::unique_ptr<CanvasPainter> painter_;
 };
 
 }  // namespace tiltwick::engine

@@ -1,49 +1,13 @@
 #include "engine/render/scaled_picture_cache.h"
 
-#include <tuple>
-
 namespace tiltwick::engine {
 
-bool ScaledPictureKey::operator<(const ScaledPictureKey& o) const {
-  return std::tie(file, source.x, source.y, source.w, source.h, width, height) <
-         std::tie(o.file, o.source.x, o.source.y, o.source.w, o.source.h, o.width, o.height);
-}
-
-ScaledPictureCache::ScaledPictureCache(SDL_Renderer* renderer)
-    : ScaledPictureCache(renderer, Limits{}) {}
-
 ScaledPictureCache::ScaledPictureCache(SDL_Renderer* renderer, Limits limits)
-    : renderer_(renderer), limits_(limits) {}
-
-ScaledPictureCache::~ScaledPictureCache() {
-  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
-}
+    : renderer_(renderer), cache_(limits, SDL_DestroyTexture) {}
 
 SDL_Texture* ScaledPictureCache::find(const ScaledPictureKey& key, SDL_Texture* picture) {
-  const auto found = copies_.find(key);
-  if (found != copies_.end()) {
-    found->second.lastUse = ++useClock_;
-    return found->second.texture;
-  }
-  const std::int64_t size = static_cast<std::int64_t>(key.width) * key.height;
-  if (!picture || key.width <= 0 || key.height <= 0 || size > limits_.pixels) return nullptr;
-  if (sightings_.insert(key).second) {
-    // Sightings are cheap; forgetting them all at once only delays a copy by one more draw.
-    if (sightings_.size() > limits_.sightings) {
-      sightings_.clear();
-      sightings_.insert(key);
-    }
-    return nullptr;
-  }
-  sightings_.erase(key);
-  while (!copies_.empty() && (copies_.size() >= limits_.copies || pixels_ + size > limits_.pixels))
-    dropLeastRecent();
-  SDL_Texture* texture = make(key, picture);
-  if (!texture) return nullptr;
-  ++copiesMade_;
-  copies_[key] = {texture, ++useClock_};
-  pixels_ += size;
-  return texture;
+  if (!picture) return nullptr;
+  return cache_.find(key, [&] { return make(key, picture); });
 }
 
 SDL_Texture* ScaledPictureCache::make(const ScaledPictureKey& key, SDL_Texture* picture) {
@@ -70,15 +34,6 @@ SDL_Texture* ScaledPictureCache::make(const ScaledPictureKey& key, SDL_Texture* 
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
-}
-
-void ScaledPictureCache::dropLeastRecent() {
-  auto oldest = copies_.begin();
-  for (auto it = copies_.begin(); it != copies_.end(); ++it)
-    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-  pixels_ -= static_cast<std::int64_t>(oldest->first.width) * oldest->first.height;
-  SDL_DestroyTexture(oldest->second.texture);
-  copies_.erase(oldest);
 }
 
 }  // namespace tiltwick::engine

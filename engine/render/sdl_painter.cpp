@@ -1,5 +1,7 @@
 #include "engine/render/sdl_painter.h"
 
+#include "engine/render/picture_placement.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -81,39 +83,17 @@ void SdlPainter::flush(SDL_Texture* texture) {
   indices_.clear();
 }
 
-bool SdlPainter::wholePixelBox(const Affine& m, Size size, SDL_FRect& box) const {
-  constexpr float straight = 1e-5f;
-  if (m.a <= 0 || m.d <= 0 || std::abs(m.b) > straight * m.a || std::abs(m.c) > straight * m.d)
-    return false;
-  // The pixels whose centres lie inside the box (a centre on the left or top edge counts).
-  const auto firstPixel = [](float edge) { return std::ceil(edge - 0.5f); };
-  const float left = firstPixel(m.tx - m.a * size.width / 2);
-  const float right = firstPixel(m.tx + m.a * size.width / 2);
-  const float top = firstPixel(m.ty - m.d * size.height / 2);
-  const float bottom = firstPixel(m.ty + m.d * size.height / 2);
-  if (right <= left || bottom <= top) return false;
-  box = {left, top, right - left, bottom - top};
-  return true;
-}
-
 bool SdlPainter::copyUnscaled(const std::string& file, const Picture& picture,
-                              const Affine& toPixels, Size size, const float source[4],
+                              const Affine& toPixels, Size size, const SourcePart& source,
                               SDL_Color color, SDL_BlendMode mode) {
   if (!softwareRenderer_) return false;
-  SDL_FRect box;
-  if (!wholePixelBox(toPixels, size, box)) return false;
-  // A copy needs the picture part on whole pixels.
-  SDL_Rect part{};
-  int* const edges[4] = {&part.x, &part.y, &part.w, &part.h};
-  for (int i = 0; i < 4; ++i) {
-    const float whole = std::round(source[i]);
-    if (std::abs(source[i] - whole) > 1e-3f) return false;
-    *edges[i] = static_cast<int>(whole);
-  }
-  part.w -= part.x;
-  part.h -= part.y;
-  const int width = static_cast<int>(box.w), height = static_cast<int>(box.h);
-  if (part.w <= 0 || part.h <= 0 || width > part.w || height > part.h) return false;
+  PixelRect pixels;
+  SDL_Rect part;
+  if (!wholePixelBox(toPixels, size, pixels) || !wholePixelPart(source, part)) return false;
+  const int width = pixels.width, height = pixels.height;
+  if (width > part.w || height > part.h) return false;
+  const SDL_FRect box{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                      static_cast<float>(width), static_cast<float>(height)};
 
   SDL_Texture* texture = picture.texture;
   SDL_Rect from = part;
@@ -161,36 +141,29 @@ void SdlPainter::drawImage(const std::string& file, const Affine& toPixels, Size
     fillRect(toPixels, size, missingPictureColor, alpha);
     return;
   }
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  if (region) {
-    // The region is in the sheet's declared units, whatever the texture's pixel size.
-    const float sheetWidth = region->sheetWidth > 0 ? region->sheetWidth : picture->width;
-    const float sheetHeight = region->sheetHeight > 0 ? region->sheetHeight : picture->height;
-    if (sheetWidth <= 0 || sheetHeight <= 0) return;
-    u0 = region->x / sheetWidth;
-    v0 = region->y / sheetHeight;
-    u1 = (region->x + region->width) / sheetWidth;
-    v1 = (region->y + region->height) / sheetHeight;
-  }
+  const SourcePart source = pictureSourcePart(region, picture->width, picture->height);
+  if (source.right <= source.left || source.bottom <= source.top) return;
   const SDL_Color color = vertexColor(tint, alpha);
   // The texture is shared, so its blend mode is set for this call alone. An opaque picture drawn
   // at full alpha covers what is beneath whether blended or not, and unblended is far cheaper.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   if (blend == Blend::additive) mode = SDL_BLENDMODE_ADD;
   else if (picture->opaque && color.a == 255) mode = SDL_BLENDMODE_NONE;
-  const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-  const float source[4] = {u0 * w, v0 * h, u1 * w, v1 * h};
   if (copyUnscaled(file, *picture, toPixels, size, source, color, mode)) return;
   SDL_SetTextureBlendMode(picture->texture, mode);
+  const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
   const float hw = size.width / 2, hh = size.height / 2;
-  drawQuad(picture->texture, toPixels, -hw, -hh, hw, hh, u0, v0, u1, v1, color);
+  drawQuad(picture->texture, toPixels, -hw, -hh, hw, hh, source.left / w, source.top / h,
+           source.right / w, source.bottom / h, color);
 }
 
 void SdlPainter::fillRect(const Affine& toPixels, Size size, Color fill, float alpha) {
   if (alpha <= 0) return;
   const SDL_Color color = vertexColor(fill, alpha);
-  SDL_FRect box;
-  if (softwareRenderer_ && wholePixelBox(toPixels, size, box)) {
+  PixelRect pixels;
+  if (softwareRenderer_ && wholePixelBox(toPixels, size, pixels)) {
+    const SDL_FRect box{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                        static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
     const SDL_BlendMode mode = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -9,6 +9,7 @@
 
 #include "engine/display/painter.h"
 #include "engine/render/asset_library.h"
+#include "engine/render/pixel_canvas.h"
 #include "engine/render/scaled_picture_cache.h"
 #include "engine/render/sdl_draw_log.h"
 #include "engine/render/text_cache.h"
@@ -53,12 +54,10 @@ class SdlPainter final : public Painter {
                 float y1, float u0, float v0, float u1, float v1, SDL_Color color);
   void addVertex(const Affine& toPixels, Point local, SDL_Color color, SDL_FPoint uv = {0, 0});
   void flush(SDL_Texture* texture);
-  // The box's pixels when the transform neither turns nor flips it, edges on whole pixels.
-  bool wholePixelBox(const Affine& toPixels, Size size, SDL_FRect& box) const;
   // Draws the picture part `source` unscaled from the picture or its shrunk copy; false when
   // this draw needs the general path.
   bool copyUnscaled(const std::string& file, const Picture& picture, const Affine& toPixels,
-                    Size size, const float source[4], SDL_Color color, SDL_BlendMode mode);
+                    Size size, const SourcePart& source, SDL_Color color, SDL_BlendMode mode);
 
   SDL_Renderer* renderer_;
   AssetLibrary& assets_;

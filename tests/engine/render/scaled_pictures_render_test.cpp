@@ -28,7 +28,7 @@ class ScaledPicturesRender : public RenderFixture {
     return out;
   }
 
-  const engine::ScaledPictureCache& cache() { return *target->painter().scaledPictures(); }
+  const auto& cache() { return target->painter().shrunkCopies(); }
 };
 
 TEST_F(ScaledPicturesRender, ShrunkCopyDrawsWhatTheFirstFrameDrew) {
@@ -130,7 +130,12 @@ class ScaledPictureCacheLimits : public RenderFixture {
  protected:
   SDL_Texture* picture() {
     writeRamp("ramp.png");
-    return target->assets().texture("ramp.png");
+    textures = std::make_unique<engine::AssetLibrary>(target->bareRenderer(), folder.path());
+    return textures->texture("ramp.png");
+  }
+  void TearDown() override {
+    textures.reset();
+    RenderFixture::TearDown();
   }
   void writeRamp(const std::string& name) {
     writeTestPng(folder.path() / name, 100, 100, [](int x, int y) {
@@ -138,6 +143,8 @@ class ScaledPictureCacheLimits : public RenderFixture {
     });
   }
   static engine::ScaledPictureKey key(int size) { return {"ramp.png", {0, 0, 100, 100}, size, size}; }
+
+  std::unique_ptr<engine::AssetLibrary> textures;  // the ramp as an SDL texture
 };
 
 TEST_F(ScaledPictureCacheLimits, StaysWithinItsCopyAndPixelLimits) {

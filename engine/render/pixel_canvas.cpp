@@ -1,0 +1,349 @@
+#include "engine/render/pixel_canvas.h"
+
+#include <SDL_surface.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/pixel_channels.h"
+
+namespace tiltwick::engine {
+
+namespace {
+
+// x / 255, rounded, for x up to 65535.
+inline std::uint32_t div255(std::uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// A colour multiplier for premultiplied pixels: each channel × tint × alpha, alpha × alpha,
+// as factors out of 256.
+struct Tint {
+  channels::Channels factors;
+  bool identity;
+
+  explicit Tint(Color c) {
+    const auto factor = [&](std::uint8_t channel) {
+      return static_cast<std::uint16_t>((std::uint32_t{channel} * c.a * 256 + 32512) / 65025);
+    };
+    factors = channels::Channels{factor(c.r), factor(c.g), factor(c.b), factor(255),
+                                 factor(c.r), factor(c.g), factor(c.b), factor(255)};
+    identity = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  }
+  channels::Channels apply(channels::Channels c) const {
+    return identity ? c : channels::scale(c, factors);
+  }
+};
+
+// One premultiplied source pixel onto the target.
+template <PixelBlend mode>
+inline void put(std::uint8_t* d, channels::Channels s) {
+  if constexpr (mode == PixelBlend::replace) {
+    channels::store(d, s);
+  } else if constexpr (mode == PixelBlend::blend) {
+    channels::store(d, channels::over(s, channels::load(d)));
+  } else {
+    channels::store(d, channels::added(s, channels::load(d)));
+  }
+}
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+  const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// Narrows [from, to) to the x for which low <= start + step × x < high (give or take the ends,
+// which callers settle on whole pixels).
+void keepWithin(double start, double step, double low, double high, double& from, double& to) {
+  if (step == 0) {
+    if (start < low || start >= high) to = from;
+    return;
+  }
+  double a = (low - start) / step, b = (high - start) / step;
+  if (step < 0) std::swap(a, b);
+  from = std::max(from, a);
+  to = std::min(to, b);
+}
+
+// ceil(value) held within [low, high], for values of any size.
+int ceilWithin(double value, int low, int high) {
+  return static_cast<int>(std::ceil(std::clamp(value, static_cast<double>(low), static_cast<double>(high))));
+}
+
+// Where a placed box lands: for each row, the pixels whose centres map inside the source part,
+// with the source position of the first one and its step per pixel.
+struct Span {
+  int y, x0, x1;
+  double u, v, du, dv;
+};
+
+template <class Visit>
+void forEachSpan(PixelRect clip, const Affine& toPixels, Size size, SourcePart part, Visit visit) {
+  if (size.width <= 0 || size.height <= 0 || clip.width <= 0 || clip.height <= 0) return;
+  const Affine toLocal = toPixels.inverse();
+  if (toLocal.a == 0 && toLocal.b == 0 && toLocal.c == 0 && toLocal.d == 0) return;
+  // Local (−w/2 … w/2) to source (left … right), composed with pixels to local.
+  const double su = (part.right - part.left) / size.width;
+  const double sv = (part.bottom - part.top) / size.height;
+  const double ou = (part.left + part.right) / 2.0, ov = (part.top + part.bottom) / 2.0;
+  const double ua = su * toLocal.a, uc = su * toLocal.c, ut = su * toLocal.tx + ou;
+  const double vb = sv * toLocal.b, vd = sv * toLocal.d, vt = sv * toLocal.ty + ov;
+
+  float top = 1e30f, bottom = -1e30f;
+  for (const Point corner : {Point{-size.width / 2, -size.height / 2},
+                             Point{size.width / 2, -size.height / 2},
+                             Point{size.width / 2, size.height / 2},
+                             Point{-size.width / 2, size.height / 2}}) {
+    const float y = toPixels.apply(corner).y;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  if (!std::isfinite(top) || !std::isfinite(bottom)) return;
+  const int clipBottom = clip.y + clip.height, clipRight = clip.x + clip.width;
+  const int firstRow = ceilWithin(std::floor(top), clip.y, clipBottom);
+  const int endRow = ceilWithin(bottom + 1, clip.y, clipBottom);
+
+  for (int y = firstRow; y < endRow; ++y) {
+    const double cy = y + 0.5;
+    // Source position at the centre of pixel column 0 of this row; the pixels whose centres
+    // (x + 0.5) fall inside the part.
+    const double u0 = ua * 0.5 + uc * cy + ut, v0 = vb * 0.5 + vd * cy + vt;
+    double from = clip.x, to = clipRight;
+    keepWithin(u0, ua, part.left, part.right, from, to);
+    keepWithin(v0, vb, part.top, part.bottom, from, to);
+    if (!(from < to)) continue;
+    const int x0 = ceilWithin(from, clip.x, clipRight), x1 = ceilWithin(to, clip.x, clipRight);
+    if (x1 <= x0) continue;
+    visit(Span{y, x0, x1, u0 + ua * x0, v0 + vb * x0, ua, vb});
+  }
+}
+
+// The source pixels a filtered row may read: the part's pixels, never past its edges, so a
+// sprite never picks up its neighbours on the sheet.
+struct FilterSource {
+  const std::uint8_t* pixels;
+  int pitch;
+  int firstX, lastX, firstY, lastY;
+};
+
+// Mapped pixels along a row, from source position (u, v) in steps of (du, dv), 16.16 fixed point
+// measured from pixel centres (64 bits, so no step of any size overflows). The row functions take
+// everything by value: stores through byte pointers could alias anything, and would have the
+// compiler reload every field on every pixel.
+struct RowWalk {
+  std::int64_t u, v, du, dv;
+};
+
+// Near the part's edges the filter's neighbours are held inside the part.
+template <PixelBlend mode>
+void mapClamped(std::uint8_t* __restrict d, int from, int to, const FilterSource source,
+                const RowWalk walk, const Tint tint) {
+  std::int64_t u = walk.u + from * walk.du, v = walk.v + from * walk.dv;
+  d += from * 4;
+  for (int i = from; i < to; ++i, d += 4, u += walk.du, v += walk.dv) {
+    // Held inside 32 bits before the clamp to the part.
+    const int sx = static_cast<int>(std::clamp<std::int64_t>(u >> 16, -1, source.lastX + 1));
+    const int sy = static_cast<int>(std::clamp<std::int64_t>(v >> 16, -1, source.lastY + 1));
+    const auto fx = static_cast<std::uint32_t>(u >> 8) & 255;
+    const auto fy = static_cast<std::uint32_t>(v >> 8) & 255;
+    const int x0 = std::clamp(sx, source.firstX, source.lastX) * 4;
+    const int x1 = std::clamp(sx + 1, source.firstX, source.lastX) * 4;
+    const std::uint8_t* row0 = source.pixels + std::clamp(sy, source.firstY, source.lastY) * source.pitch;
+    const std::uint8_t* row1 =
+        source.pixels + std::clamp(sy + 1, source.firstY, source.lastY) * source.pitch;
+    if ((channels::word(row0 + x0) | channels::word(row0 + x1) | channels::word(row1 + x0) |
+         channels::word(row1 + x1)) == 0)
+      continue;
+    const channels::Channels filtered = channels::filter(
+        channels::loadPair(row0 + x0, row0 + x1), channels::loadPair(row1 + x0, row1 + x1), fx, fy);
+    put<mode>(d, tint.apply(filtered));
+  }
+}
+
+// Inside the part every neighbour exists: two loads of two pixels each, nothing to hold in.
+template <PixelBlend mode>
+void mapInside(std::uint8_t* __restrict d, int from, int to, const FilterSource source,
+               const RowWalk walk, const Tint tint) {
+  const std::uint8_t* const pixels = source.pixels;
+  const int pitch = source.pitch;
+  std::int64_t u = walk.u + from * walk.du, v = walk.v + from * walk.dv;
+  d += from * 4;
+  for (int i = from; i < to; ++i, d += 4, u += walk.du, v += walk.dv) {
+    const std::uint8_t* p = pixels + (v >> 16) * pitch + (u >> 16) * 4;
+    const std::uint64_t upper = channels::words(p), lower = channels::words(p + pitch);
+    if ((upper | lower) == 0) continue;  // clear glow edges cost nothing
+    const auto fx = static_cast<std::uint32_t>(u >> 8) & 255;
+    const auto fy = static_cast<std::uint32_t>(v >> 8) & 255;
+    put<mode>(d, tint.apply(channels::filter(channels::widen(upper), channels::widen(lower),
+                                             fx, fy)));
+  }
+}
+
+// The steps [first, last) whose whole 2 × 2 neighbourhood lies inside the part; an empty range
+// when there are none. Positions move linearly, so those steps form one run.
+void insideRun(const FilterSource& source, const RowWalk& walk, int count, int& first, int& last) {
+  const auto inside = [&](int i) {
+    const std::int64_t u = walk.u + i * walk.du, v = walk.v + i * walk.dv;
+    return (u >> 16) >= source.firstX && (u >> 16) + 1 <= source.lastX &&
+           (v >> 16) >= source.firstY && (v >> 16) + 1 <= source.lastY;
+  };
+  // A close estimate from the straight lines, then made exact at both ends.
+  double from = 0, to = count;
+  keepWithin(static_cast<double>(walk.u), static_cast<double>(walk.du), source.firstX * 65536.0,
+             source.lastX * 65536.0, from, to);
+  keepWithin(static_cast<double>(walk.v), static_cast<double>(walk.dv), source.firstY * 65536.0,
+             source.lastY * 65536.0, from, to);
+  first = ceilWithin(from, 0, count);
+  last = std::max(first, ceilWithin(std::floor(to) + 1, 0, count));
+  while (first < last && !inside(first)) ++first;
+  while (last > first && !inside(last - 1)) --last;
+}
+
+template <PixelBlend mode>
+void mapRow(std::uint8_t* d, int count, const FilterSource& source, const RowWalk& walk,
+            const Tint& tint) {
+  int first = 0, last = 0;
+  insideRun(source, walk, count, first, last);
+  if (first == last) first = last = count;
+  mapClamped<mode>(d, 0, first, source, walk, tint);
+  mapInside<mode>(d, first, last, source, walk, tint);
+  mapClamped<mode>(d, last, count, source, walk, tint);
+}
+
+template <PixelBlend mode>
+void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, SourcePart part,
+              const Affine& toPixels, Size size, const Tint& tint) {
+  const FilterSource from{
+      source.pixels,
+      source.pitch,
+      std::max(0, static_cast<int>(std::floor(part.left))),
+      std::min(source.width - 1, static_cast<int>(std::ceil(part.right)) - 1),
+      std::max(0, static_cast<int>(std::floor(part.top))),
+      std::min(source.height - 1, static_cast<int>(std::ceil(part.bottom)) - 1),
+  };
+  if (from.lastX < from.firstX || from.lastY < from.firstY) return;
+  constexpr double one = 65536.0;
+  forEachSpan(clip, toPixels, size, part, [&](const Span& span) {
+    // A million source pixels to a screen pixel: nothing of it could be seen.
+    if (std::abs(span.du) > 1e6 || std::abs(span.dv) > 1e6) return;
+    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * one)); };
+    const RowWalk walk{fixed(span.u - 0.5), fixed(span.v - 0.5), fixed(span.du), fixed(span.dv)};
+    mapRow<mode>(target.at(span.x0, span.y), span.x1 - span.x0, from, walk, tint);
+  });
+}
+
+// One row copied. Pictures are mostly runs of clear or opaque pixels, which need no arithmetic
+// when untinted.
+template <PixelBlend mode>
+void copyRow(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int count,
+             const Tint tint) {
+  if (mode == PixelBlend::replace && tint.identity) {
+    std::memcpy(d, s, static_cast<std::size_t>(count) * 4);
+    return;
+  }
+  for (int x = 0; x < count; ++x, s += 4, d += 4) {
+    const std::uint32_t pixel = channels::word(s);
+    if (mode != PixelBlend::replace && pixel == 0) continue;
+    if (mode == PixelBlend::blend && tint.identity && (pixel >> 24) == 255) {
+      std::memcpy(d, s, 4);
+      continue;
+    }
+    put<mode>(d, tint.apply(channels::load(s)));
+  }
+}
+
+template <PixelBlend mode>
+void copyRows(const PixelView& target, PixelRect to, const PixelView& source, int sx, int sy,
+              const Tint& tint) {
+  for (int row = 0; row < to.height; ++row)
+    copyRow<mode>(target.at(to.x, to.y + row), source.at(sx, sy + row), to.width, tint);
+}
+
+template <PixelBlend mode>
+void fillRow(const PixelView& target, int y, int x0, int x1, channels::Channels premultiplied) {
+  std::uint8_t* d = target.at(x0, y);
+  for (int x = x0; x < x1; ++x, d += 4) put<mode>(d, premultiplied);
+}
+
+channels::Channels premultiplied(Color c) {
+  const auto times = [&](std::uint8_t channel) {
+    return static_cast<std::uint16_t>(div255(std::uint32_t{channel} * c.a));
+  };
+  return channels::Channels{times(c.r), times(c.g), times(c.b), c.a, 0, 0, 0, 0};
+}
+
+template <class Fn>
+void withBlend(PixelBlend blend, Fn fn) {
+  switch (blend) {
+    case PixelBlend::replace: fn.template operator()<PixelBlend::replace>(); break;
+    case PixelBlend::blend: fn.template operator()<PixelBlend::blend>(); break;
+    case PixelBlend::add: fn.template operator()<PixelBlend::add>(); break;
+  }
+}
+
+}  // namespace
+
+PixelView PixelView::of(SDL_Surface* surface) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface))
+    return {};
+  return {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
+}
+
+PixelCanvas::PixelCanvas(PixelView target)
+    : target_(target), clip_{0, 0, target.width, target.height} {}
+
+void PixelCanvas::setClip(PixelRect clip) {
+  clip_ = intersect(clip, {0, 0, target_.width, target_.height});
+}
+
+void PixelCanvas::clear(Color color) {
+  fill({0, 0, target_.width, target_.height}, color, PixelBlend::replace);
+}
+
+void PixelCanvas::fill(PixelRect box, Color color, PixelBlend blend) {
+  if (target_.empty()) return;
+  const PixelRect area = intersect(box, clip_);
+  if (area.width <= 0 || area.height <= 0) return;
+  const channels::Channels c = premultiplied(color);
+  withBlend(blend, [&]<PixelBlend mode>() {
+    for (int y = area.y; y < area.y + area.height; ++y)
+      fillRow<mode>(target_, y, area.x, area.x + area.width, c);
+  });
+}
+
+void PixelCanvas::copy(const PixelView& source, int sx, int sy, PixelRect to, Color tint,
+                       PixelBlend blend) {
+  if (target_.empty() || source.empty()) return;
+  // What of the source exists, then what of that lands inside the clip.
+  PixelRect area = intersect(to, {to.x - sx, to.y - sy, source.width, source.height});
+  area = intersect(area, clip_);
+  if (area.width <= 0 || area.height <= 0) return;
+  const Tint factors(tint);
+  withBlend(blend, [&]<PixelBlend mode>() {
+    copyRows<mode>(target_, area, source, sx + area.x - to.x, sy + area.y - to.y, factors);
+  });
+}
+
+void PixelCanvas::map(const PixelView& source, SourcePart part, const Affine& toPixels, Size size,
+                      Color tint, PixelBlend blend) {
+  if (target_.empty() || source.empty()) return;
+  const Tint factors(tint);
+  withBlend(blend, [&]<PixelBlend mode>() {
+    mapSpans<mode>(target_, clip_, source, part, toPixels, size, factors);
+  });
+}
+
+void PixelCanvas::fillMapped(const Affine& toPixels, Size size, Color color, PixelBlend blend) {
+  if (target_.empty()) return;
+  const channels::Channels c = premultiplied(color);
+  withBlend(blend, [&]<PixelBlend mode>() {
+    forEachSpan(clip_, toPixels, size, SourcePart{0, 0, 1, 1},
+                [&](const Span& span) { fillRow<mode>(target_, span.y, span.x0, span.x1, c); });
+  });
+}
+
+}  // namespace tiltwick::engine

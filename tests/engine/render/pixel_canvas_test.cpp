@@ -1,0 +1,185 @@
+// Our own pixel drawing: the three ways a pixel lands, copies against mapping, where a mapped box
+// covers, and that nothing is written outside the clip or read from beyond a sheet's part.
+#include "engine/render/pixel_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tiltwick::testing {
+namespace {
+
+using engine::Affine;
+using engine::Color;
+using engine::PixelBlend;
+using engine::PixelCanvas;
+using engine::PixelRect;
+using engine::PixelView;
+using engine::Size;
+using engine::SourcePart;
+
+// A small picture of its own pixels (premultiplied, as the canvas expects of its sources).
+struct Pixels {
+  int width, height;
+  std::vector<std::uint8_t> bytes;
+
+  Pixels(int w, int h, Color fill = {0, 0, 0, 255})
+      : width(w), height(h), bytes(static_cast<std::size_t>(w) * h * 4) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) set(x, y, fill);
+  }
+  PixelView view() { return {bytes.data(), width, height, width * 4}; }
+  void set(int x, int y, Color c) {
+    std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+  }
+  Color get(int x, int y) const {
+    const std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+  int count(Color c) const {
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Color p = get(x, y);
+        n += p.r == c.r && p.g == c.g && p.b == c.b && p.a == c.a;
+      }
+    return n;
+  }
+};
+
+bool near(Color a, Color b, int tolerance = 1) {
+  const auto off = [tolerance](int x, int y) { return std::abs(x - y) > tolerance; };
+  return !off(a.r, b.r) && !off(a.g, b.g) && !off(a.b, b.b) && !off(a.a, b.a);
+}
+
+std::string describe(Color c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a);
+}
+
+constexpr Color blue{0, 0, 255, 255};
+
+TEST(PixelCanvas, EachBlendLandsAPixelAsItShould) {
+  struct Case {
+    const char* what;
+    Color source;  // premultiplied
+    Color tint;
+    PixelBlend blend;
+    Color expected;  // over opaque blue
+  };
+  const Case cases[] = {
+      {"replace", {10, 20, 30, 255}, {255, 255, 255, 255}, PixelBlend::replace, {10, 20, 30, 255}},
+      {"opaque over", {200, 0, 0, 255}, {255, 255, 255, 255}, PixelBlend::blend, {200, 0, 0, 255}},
+      {"half see-through", {100, 0, 0, 128}, {255, 255, 255, 255}, PixelBlend::blend,
+       {100, 0, 127, 255}},
+      {"faded by the tint", {200, 0, 0, 255}, {255, 255, 255, 128}, PixelBlend::blend,
+       {100, 0, 127, 255}},
+      {"coloured by the tint", {200, 200, 200, 255}, {255, 0, 128, 255}, PixelBlend::blend,
+       {200, 0, 100, 255}},
+      {"clear", {0, 0, 0, 0}, {255, 255, 255, 255}, PixelBlend::blend, blue},
+      {"added", {100, 50, 200, 255}, {255, 255, 255, 255}, PixelBlend::add, {100, 50, 255, 255}},
+      {"added faintly", {200, 200, 200, 255}, {255, 255, 255, 64}, PixelBlend::add,
+       {50, 50, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    Pixels source(1, 1, c.source), target(3, 1, blue);
+    PixelCanvas canvas(target.view());
+    canvas.copy(source.view(), 0, 0, {1, 0, 1, 1}, c.tint, c.blend);
+    EXPECT_TRUE(near(target.get(1, 0), c.expected)) << c.what << ": " << describe(target.get(1, 0));
+    EXPECT_TRUE(near(target.get(0, 0), blue) && near(target.get(2, 0), blue)) << c.what;
+  }
+}
+
+TEST(PixelCanvas, MappingAtItsOwnSizeOnWholePixelsCopiesExactly) {
+  Pixels source(6, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x)
+      source.set(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(60 * y), 7, 255});
+  Pixels copied(16, 16, blue), mapped(16, 16, blue);
+  PixelCanvas(copied.view()).copy(source.view(), 0, 0, {5, 6, 6, 4}, {255, 255, 255, 255},
+                                  PixelBlend::blend);
+  PixelCanvas(mapped.view())
+      .map(source.view(), {0, 0, 6, 4}, Affine::translate(8, 8), Size{6, 4}, {255, 255, 255, 255},
+           PixelBlend::blend);
+  EXPECT_EQ(copied.bytes, mapped.bytes);
+}
+
+TEST(PixelCanvas, TurnedPictureLandsTurnedClockwise) {
+  // Two pixels wide, one high: red on the left, green on the right; turned a quarter clockwise
+  // the red ends on top.
+  Pixels source(2, 1);
+  source.set(0, 0, {255, 0, 0, 255});
+  source.set(1, 0, {0, 255, 0, 255});
+  Pixels target(40, 40, blue);
+  const Affine place = Affine::translate(20, 20) * Affine::rotate(90);
+  PixelCanvas(target.view())
+      .map(source.view(), {0, 0, 2, 1}, place, Size{20, 10}, {255, 255, 255, 255},
+           PixelBlend::blend);
+  EXPECT_TRUE(near(target.get(20, 11), {255, 0, 0, 255}, 3)) << describe(target.get(20, 11));
+  EXPECT_TRUE(near(target.get(20, 28), {0, 255, 0, 255}, 3)) << describe(target.get(20, 28));
+  // Ten wide after the turn: columns 15..24 are covered, 14 and 25 are not.
+  EXPECT_TRUE(near(target.get(14, 20), blue));
+  EXPECT_FALSE(near(target.get(15, 20), blue));
+  EXPECT_FALSE(near(target.get(24, 20), blue));
+  EXPECT_TRUE(near(target.get(25, 20), blue));
+}
+
+TEST(PixelCanvas, MappedBoxCoversItsAreaAndNothingOutsideTheClip) {
+  struct Case {
+    float degrees, width, height;
+  };
+  const Case cases[] = {{0, 20, 10}, {45, 20, 20}, {30, 31, 7}, {-120, 12.5f, 40}};
+  const Color white{255, 255, 255, 255};
+  for (const Case& c : cases) {
+    Pixels target(80, 80, blue);
+    PixelCanvas canvas(target.view());
+    canvas.fillMapped(Affine::translate(40.3f, 39.6f) * Affine::rotate(c.degrees),
+                      Size{c.width, c.height}, white, PixelBlend::replace);
+    const float area = c.width * c.height;
+    // Pixel centres inside the box: the area, give or take the pixels its edges cut.
+    EXPECT_NEAR(target.count(white), area, 2 * (c.width + c.height) * 0.5f) << c.degrees;
+
+    Pixels clipped(80, 80, blue);
+    PixelCanvas clippedCanvas(clipped.view());
+    clippedCanvas.setClip({40, 0, 40, 40});
+    clippedCanvas.fillMapped(Affine::translate(40, 40) * Affine::rotate(c.degrees),
+                             Size{c.width, c.height}, white, PixelBlend::replace);
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) {
+        if (x >= 40 && y < 40) continue;
+        ASSERT_TRUE(near(clipped.get(x, y), blue)) << x << "," << y;
+      }
+  }
+}
+
+TEST(PixelCanvas, MappingAPartReadsNothingBeyondItsEdges) {
+  // A sheet of red on the left half and green on the right; the right half enlarged and turned
+  // a little must show no red, even along its edges.
+  Pixels sheet(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) sheet.set(x, y, x < 4 ? Color{255, 0, 0, 255} : Color{0, 255, 0, 255});
+  Pixels target(60, 60, blue);
+  PixelCanvas(target.view())
+      .map(sheet.view(), SourcePart{4, 0, 8, 4}, Affine::translate(30, 30) * Affine::rotate(7),
+           Size{36, 36}, {255, 255, 255, 255}, PixelBlend::blend);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(target.get(x, y).r, 0) << x << "," << y;
+  EXPECT_GT(target.count({0, 255, 0, 255}), 36 * 30);
+}
+
+TEST(PixelCanvas, CopyIsCutToTheSourceAndTheTarget) {
+  Pixels source(4, 4, {255, 255, 255, 255});
+  Pixels target(6, 6, blue);
+  PixelCanvas canvas(target.view());
+  // Asked for more than the source holds and reaching past the target's corner.
+  canvas.copy(source.view(), 2, 2, {4, 4, 10, 10}, {255, 255, 255, 255}, PixelBlend::replace);
+  canvas.copy(source.view(), 0, 0, {-3, -3, 4, 4}, {255, 255, 255, 255}, PixelBlend::replace);
+  EXPECT_EQ(target.count({255, 255, 255, 255}), 4 + 1);
+  EXPECT_TRUE(near(target.get(0, 0), {255, 255, 255, 255}));
+  EXPECT_TRUE(near(target.get(5, 5), {255, 255, 255, 255}));
+  EXPECT_TRUE(near(target.get(3, 3), blue));
+}
+
+}  // namespace
+}  // namespace tiltwick::testing

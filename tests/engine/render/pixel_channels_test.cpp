@@ -1,0 +1,101 @@
+// The four-channel pixel arithmetic against the plain per-channel maths, over many premultiplied
+// pixels: within a level of the exact result, never past 255, and no channel leaking into another.
+#include "engine/render/pixel_channels.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace tiltwick::testing {
+namespace {
+
+using engine::channels::Channels;
+using Pixel = std::array<int, 4>;
+
+// A random premultiplied pixel: no colour above its alpha. Opaque, clear and extreme pixels
+// come up often, as they do in pictures.
+Pixel randomPixel(std::mt19937& random) {
+  const int pick = static_cast<int>(random() % 8);
+  const int a = pick == 0 ? 0 : pick == 1 ? 255 : static_cast<int>(random() % 256);
+  Pixel p{0, 0, 0, a};
+  for (int k = 0; k < 3; ++k) p[k] = a == 0 ? 0 : static_cast<int>(random() % (a + 1));
+  if (pick == 2) p = {a, a, a, a};
+  return p;
+}
+
+std::array<std::uint8_t, 4> bytes(const Pixel& p) {
+  return {static_cast<std::uint8_t>(p[0]), static_cast<std::uint8_t>(p[1]),
+          static_cast<std::uint8_t>(p[2]), static_cast<std::uint8_t>(p[3])};
+}
+
+Channels load(const Pixel& p) {
+  const auto b = bytes(p);
+  return engine::channels::load(b.data());
+}
+
+Channels loadPair(const Pixel& left, const Pixel& right) {
+  const auto l = bytes(left), r = bytes(right);
+  return engine::channels::loadPair(l.data(), r.data());
+}
+
+Pixel stored(Channels c) {
+  std::array<std::uint8_t, 4> b{};
+  engine::channels::store(b.data(), c);
+  return {b[0], b[1], b[2], b[3]};
+}
+
+TEST(PixelChannels, FilteringIsWithinALevelOfTheExactBlend) {
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Pixel p00 = randomPixel(random), p01 = randomPixel(random);
+    const Pixel p10 = randomPixel(random), p11 = randomPixel(random);
+    const auto fx = static_cast<std::uint16_t>(random() % 256);
+    const auto fy = static_cast<std::uint16_t>(random() % 256);
+    const Pixel got =
+        stored(engine::channels::filter(loadPair(p00, p01), loadPair(p10, p11), fx, fy));
+    const double wx = fx / 256.0, wy = fy / 256.0;
+    for (int k = 0; k < 4; ++k) {
+      const double exact = (p00[k] * (1 - wx) + p01[k] * wx) * (1 - wy) +
+                           (p10[k] * (1 - wx) + p11[k] * wx) * wy;
+      ASSERT_NEAR(got[k], exact, 1.5) << "channel " << k << " trial " << trial;
+    }
+    // Filtering premultiplied pixels keeps them premultiplied.
+    for (int k = 0; k < 3; ++k) ASSERT_LE(got[k], got[3] + 1) << trial;
+  }
+}
+
+TEST(PixelChannels, OverAndAddedLandAsThePlainMathsSays) {
+  std::mt19937 random(9);
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Pixel s = randomPixel(random);
+    Pixel d = randomPixel(random);
+    d[3] = 255;  // a drawn frame is opaque
+    const Pixel over = stored(engine::channels::over(load(s), load(d)));
+    const Pixel added = stored(engine::channels::added(load(s), load(d)));
+    for (int k = 0; k < 4; ++k) {
+      const double exact = s[k] + d[k] * (255 - s[3]) / 255.0;
+      ASSERT_NEAR(over[k], exact, 1.0) << "over, channel " << k << " trial " << trial;
+      ASSERT_LE(over[k], 255);
+    }
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(added[k], std::min(255, s[k] + d[k])) << trial;
+    ASSERT_EQ(added[3], d[3]) << "a glow leaves alpha alone";
+  }
+  // The ends exactly: clear leaves the pixel, opaque replaces it.
+  const Pixel d{10, 20, 30, 255};
+  EXPECT_EQ(stored(engine::channels::over(load({0, 0, 0, 0}), load(d))), d);
+  EXPECT_EQ(stored(engine::channels::over(load({200, 100, 0, 255}), load(d))),
+            (Pixel{200, 100, 0, 255}));
+}
+
+TEST(PixelChannels, ScalingByFactorsOutOf256) {
+  const Channels factors{256, 128, 0, 64, 256, 128, 0, 64};
+  EXPECT_EQ(stored(engine::channels::scale(load({255, 255, 255, 255}), factors)),
+            (Pixel{255, 128, 0, 64}));
+  EXPECT_EQ(stored(engine::channels::scale(load({3, 200, 9, 100}), factors)),
+            (Pixel{3, 100, 0, 25}));
+}
+
+}  // namespace
+}  // namespace tiltwick::testing
