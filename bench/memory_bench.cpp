@@ -1,7 +1,10 @@
 // Memory over many visits: a table entered 200 times and played for three seconds each time.
-// Reports the resident size after the 10th and the 200th visit and the run's peak.
+// Reports the resident size after the 10th and the 200th visit, the run's peak, and the heap in
+// use after the 20th and the 200th visit with its growth per visit in between (resident size can
+// creep as freed memory fragments; the heap in use says whether anything is kept).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +21,8 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double heapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 double peakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -28,7 +33,7 @@ void visits(benchmark::State& state) {
   for (auto _ : state) {
     TableInPlay table(179);
     unsigned seed = 11;
-    double afterTenth = 0;
+    double afterTenth = 0, heapAfterTwentieth = 0;
     for (int visit = 1; visit <= 200; ++visit) {
       table.enterTable();
       table.startPlay();
@@ -39,7 +44,12 @@ void visits(benchmark::State& state) {
       }
       table.engine().draw();
       if (visit == 10) afterTenth = residentMegabytes();
+      if (visit == 20) heapAfterTwentieth = heapInUseMegabytes();
     }
+    const double heapAtEnd = heapInUseMegabytes();
+    state.counters["heap_visit20_MB"] = heapAfterTwentieth;
+    state.counters["heap_visit200_MB"] = heapAtEnd;
+    state.counters["heap_growth_per_visit_KB"] = (heapAtEnd - heapAfterTwentieth) * 1024.0 / 180.0;
     state.counters["rss_visit10_MB"] = afterTenth;
     state.counters["rss_visit200_MB"] = residentMegabytes();
     state.counters["peak_MB"] = peakMegabytes();
