@@ -21,6 +21,8 @@ SoundHandle NullAudio::loadSound(const std::string& fileName) {
 void NullAudio::play(SoundHandle sound) {
   const auto found = loaded_.find(sound.id);
   if (found == loaded_.end()) return;
+  // Dropping the older half at once keeps the cost of recording constant per play.
+  if (plays_.size() >= playsKept) plays_.erase(plays_.begin(), plays_.begin() + playsKept / 2);
   plays_.push_back({found->second, volume_});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The silent backend: it checks files like the real one and records every sound it was
-// asked to play, so tests and headless runs can read what would have been heard.
+// The silent backend: it checks files like the real one and records the sounds it was asked to
+// play, so tests and headless runs can read what would have been heard. Only the latest plays are
+// kept, so a long headless run does not grow without end.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,7 +29,9 @@ class NullAudio final : public Audio {
   void dispose(SoundHandle sound) override;
   bool isSilent() const override { return true; }
 
+  // At least the latest `playsKept / 2` plays, oldest first.
   const std::vector<PlayedSound>& plays() const { return plays_; }
+  static constexpr std::size_t playsKept = 4096;
   void clearPlays() { plays_.clear(); }
   int stopAllCount() const { return stopAllCount_; }
   // Sounds loaded and not yet disposed.

@@ -86,5 +86,15 @@ TEST_F(NullAudioTest, ADisposedSoundNoLongerPlays) {
   EXPECT_EQ(audio.stopAllCount(), 1);
 }
 
+TEST_F(NullAudioTest, KeepsOnlyTheLatestPlays) {
+  const SoundHandle hit = audio.loadSound("soundfx_hit_01.wav");
+  const SoundHandle click = audio.loadSound("sound-buttonpress-2.wav");
+  for (std::size_t i = 0; i < 10 * NullAudio::playsKept; ++i) audio.play(hit);
+  audio.play(click);
+  EXPECT_LE(audio.plays().size(), NullAudio::playsKept);
+  EXPECT_GE(audio.plays().size(), NullAudio::playsKept / 2);
+  EXPECT_EQ(audio.plays().back().fileName, "sound-buttonpress-2.wav");
+}
+
 }  // namespace
 }  // namespace tiltwick::engine
