@@ -27,16 +27,20 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   return true;
 }
 
-// Every colour multiplied by its pixel's alpha, rounded.
-void premultiply(SDL_Surface* surface) {
+// Every colour of an RGBA32 surface multiplied by its pixel's alpha, rounded; true when every
+// pixel was opaque (and so nothing changed). One pass, as this runs over every picture loaded.
+bool premultiply(SDL_Surface* surface) {
+  bool opaque = true;
   for (int y = 0; y < surface->h; ++y) {
     auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < surface->w; ++x, p += 4) {
       const unsigned a = p[3];
       if (a == 255) continue;
+      opaque = false;
       for (int k = 0; k < 3; ++k) p[k] = static_cast<Uint8>((p[k] * a + 127) / 255);
     }
   }
+  return opaque;
 }
 
 bool isPlainRgba32(SDL_Surface* surface) {
@@ -54,9 +58,10 @@ DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layo
     decoded.error = std::string("cannot be read: ") + IMG_GetError();
     return decoded;
   }
-  // Judged on the pixels as read, so both layouts agree on which pictures are opaque.
-  decoded.opaque = everyPixelOpaque(decoded.surface.get());
-  if (layout == PixelLayout::asRead) return decoded;
+  if (layout == PixelLayout::asRead) {
+    decoded.opaque = everyPixelOpaque(decoded.surface.get());
+    return decoded;
+  }
   if (!isPlainRgba32(decoded.surface.get())) {
     decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!decoded.surface) {
@@ -64,16 +69,29 @@ DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layo
       return decoded;
     }
   }
-  if (!decoded.opaque) premultiply(decoded.surface.get());
+  // A colour key has become clear pixels by now, so both layouts agree on which are opaque.
+  decoded.opaque = premultiply(decoded.surface.get());
   return decoded;
 }
 
 std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
                                            PixelLayout layout) {
   std::vector<DecodedPicture> decoded(files.size());
+  // Largest files first: the longest decode then starts at once instead of last.
+  std::vector<std::size_t> order(files.size());
+  std::vector<std::uintmax_t> sizes(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::error_code unknown;
+    order[i] = i;
+    sizes[i] = std::filesystem::file_size(files[i], unknown);
+    if (unknown) sizes[i] = 0;
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t i = next++; i < files.size(); i = next++) decoded[i] = decodePicture(files[i], layout);
+    for (std::size_t k = next++; k < files.size(); k = next++)
+      decoded[order[k]] = decodePicture(files[order[k]], layout);
   };
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t threads = std::min(cores, files.size());
