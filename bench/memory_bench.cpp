@@ -1,7 +1,9 @@
 // Memory over many visits: a table entered 200 times and played for three seconds each time.
 // Reports the resident size after the 10th and the 200th visit, the run's peak, and the heap in
-// use after the 20th and the 200th visit with its growth per visit in between (resident size can
-// creep as freed memory fragments; the heap in use says whether anything is kept).
+// use after the 20th, 100th and 200th visit with its growth per visit over the last hundred
+// (resident size can creep as freed memory fragments; the heap in use says whether anything is
+// kept). The bounded caches of shrunk pictures, text and font sizes fill over the first few
+// hundred visits, then the heap stays level.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -33,7 +35,7 @@ void visits(benchmark::State& state) {
   for (auto _ : state) {
     TableInPlay table(179);
     unsigned seed = 11;
-    double afterTenth = 0, heapAfterTwentieth = 0;
+    double afterTenth = 0, heapAfterTwentieth = 0, heapAfterHundredth = 0;
     for (int visit = 1; visit <= 200; ++visit) {
       table.enterTable();
       table.startPlay();
@@ -45,11 +47,13 @@ void visits(benchmark::State& state) {
       table.engine().draw();
       if (visit == 10) afterTenth = residentMegabytes();
       if (visit == 20) heapAfterTwentieth = heapInUseMegabytes();
+      if (visit == 100) heapAfterHundredth = heapInUseMegabytes();
     }
     const double heapAtEnd = heapInUseMegabytes();
     state.counters["heap_visit20_MB"] = heapAfterTwentieth;
+    state.counters["heap_visit100_MB"] = heapAfterHundredth;
     state.counters["heap_visit200_MB"] = heapAtEnd;
-    state.counters["heap_growth_per_visit_KB"] = (heapAtEnd - heapAfterTwentieth) * 1024.0 / 180.0;
+    state.counters["heap_growth_per_visit_KB"] = (heapAtEnd - heapAfterHundredth) * 1024.0 / 100.0;
     state.counters["rss_visit10_MB"] = afterTenth;
     state.counters["rss_visit200_MB"] = residentMegabytes();
     state.counters["peak_MB"] = peakMegabytes();
