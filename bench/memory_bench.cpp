@@ -23,7 +23,11 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double heapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// Allocated and not yet freed, large blocks that malloc maps on their own included.
+double heapInUseMegabytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 double peakMegabytes() {
   rusage usage{};
@@ -59,7 +63,9 @@ void visits(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
   }
 }
-BENCHMARK(visits)->Unit(benchmark::kSecond)->Iterations(1);
+// Once per process: the peak and the resident size are the process's, and a repetition would
+// start from what the one before it left mapped.
+BENCHMARK(visits)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 }  // namespace tiltwick::bench
