@@ -183,24 +183,36 @@ void mapInside(std::uint8_t* __restrict d, int from, int to, const FilterSource 
   }
 }
 
+// a / b rounded down, for b > 0.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0); }
+
+// Narrows [first, last) to the steps i with low <= start + i × step < high, exactly.
+void keepStepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                     std::int64_t& first, std::int64_t& last) {
+  if (step == 0) {
+    if (start < low || start >= high) last = first;
+    return;
+  }
+  if (step > 0) {
+    first = std::max(first, -floorDiv(start - low, step));  // ceil((low − start) / step)
+    last = std::min(last, -floorDiv(start - high, step));
+  } else {
+    first = std::max(first, floorDiv(start - high, -step) + 1);
+    last = std::min(last, floorDiv(start - low, -step) + 1);
+  }
+}
+
 // The steps [first, last) whose whole 2 × 2 neighbourhood lies inside the part; an empty range
 // when there are none. Positions move linearly, so those steps form one run.
 void insideRun(const FilterSource& source, const RowWalk& walk, int count, int& first, int& last) {
-  const auto inside = [&](int i) {
-    const std::int64_t u = walk.u + i * walk.du, v = walk.v + i * walk.dv;
-    return (u >> 16) >= source.firstX && (u >> 16) + 1 <= source.lastX &&
-           (v >> 16) >= source.firstY && (v >> 16) + 1 <= source.lastY;
-  };
-  // A close estimate from the straight lines, then made exact at both ends.
-  double from = 0, to = count;
-  keepWithin(static_cast<double>(walk.u), static_cast<double>(walk.du), source.firstX * 65536.0,
-             source.lastX * 65536.0, from, to);
-  keepWithin(static_cast<double>(walk.v), static_cast<double>(walk.dv), source.firstY * 65536.0,
-             source.lastY * 65536.0, from, to);
-  first = ceilWithin(from, 0, count);
-  last = std::max(first, ceilWithin(std::floor(to) + 1, 0, count));
-  while (first < last && !inside(first)) ++first;
-  while (last > first && !inside(last - 1)) --last;
+  std::int64_t from = 0, to = count;
+  constexpr int shift = 16;
+  keepStepsWithin(walk.u, walk.du, std::int64_t{source.firstX} << shift,
+                  std::int64_t{source.lastX} << shift, from, to);
+  keepStepsWithin(walk.v, walk.dv, std::int64_t{source.firstY} << shift,
+                  std::int64_t{source.lastY} << shift, from, to);
+  first = static_cast<int>(std::clamp<std::int64_t>(from, 0, count));
+  last = static_cast<int>(std::clamp<std::int64_t>(to, first, count));
 }
 
 template <PixelBlend mode>
@@ -230,14 +242,17 @@ void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, 
   forEachSpan(clip, toPixels, size, part, [&](const Span& span) {
     // A million source pixels to a screen pixel: nothing of it could be seen.
     if (std::abs(span.du) > 1e6 || std::abs(span.dv) > 1e6) return;
-    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * one)); };
+    const auto fixed = [](double value) {
+      const double scaled = value * one;
+      return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+    };
     const RowWalk walk{fixed(span.u - 0.5), fixed(span.v - 0.5), fixed(span.du), fixed(span.dv)};
     mapRow<mode>(target.at(span.x0, span.y), span.x1 - span.x0, from, walk, tint);
   });
 }
 
-// One row copied. Pictures are mostly runs of clear or opaque pixels, which need no arithmetic
-// when untinted.
+// One row copied. Pictures are mostly runs of clear or of opaque pixels: four at a time, clear
+// ones are skipped and opaque ones copied as they are when untinted.
 template <PixelBlend mode>
 void copyRow(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int count,
              const Tint tint) {
@@ -245,15 +260,20 @@ void copyRow(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int c
     std::memcpy(d, s, static_cast<std::size_t>(count) * 4);
     return;
   }
-  for (int x = 0; x < count; ++x, s += 4, d += 4) {
-    const std::uint32_t pixel = channels::word(s);
-    if (mode != PixelBlend::replace && pixel == 0) continue;
-    if (mode == PixelBlend::blend && tint.identity && (pixel >> 24) == 255) {
-      std::memcpy(d, s, 4);
-      continue;
+  constexpr std::uint64_t opaquePair = 0xFF000000FF000000;
+  int x = 0;
+  if constexpr (mode != PixelBlend::replace) {
+    for (; x + 4 <= count; x += 4) {
+      const std::uint64_t left = channels::words(s + x * 4), right = channels::words(s + x * 4 + 8);
+      if ((left | right) == 0) continue;
+      if (mode == PixelBlend::blend && tint.identity && (left & right & opaquePair) == opaquePair) {
+        std::memcpy(d + x * 4, s + x * 4, 16);
+        continue;
+      }
+      for (int k = x; k < x + 4; ++k) put<mode>(d + k * 4, tint.apply(channels::load(s + k * 4)));
     }
-    put<mode>(d, tint.apply(channels::load(s)));
   }
+  for (; x < count; ++x) put<mode>(d + x * 4, tint.apply(channels::load(s + x * 4)));
 }
 
 template <PixelBlend mode>

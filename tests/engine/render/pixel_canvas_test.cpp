@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace tiltwick::testing {
@@ -166,6 +167,35 @@ TEST(PixelCanvas, MappingAPartReadsNothingBeyondItsEdges) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 60; ++x) ASSERT_EQ(target.get(x, y).r, 0) << x << "," << y;
   EXPECT_GT(target.count({0, 255, 0, 255}), 36 * 30);
+}
+
+TEST(PixelCanvas, AnyPlacementCoversWhatAFillCoversAndReadsOnlyThePart) {
+  // A green part in the middle of a red sheet, mapped at many turns, sizes and places (shrunk,
+  // enlarged, thin, off the target's edges): it must land on exactly the pixels a fill of the
+  // same box lands on, and never show the red around it.
+  Pixels sheet(24, 20, {255, 0, 0, 255});
+  for (int y = 5; y < 14; ++y)
+    for (int x = 7; x < 18; ++x) sheet.set(x, y, {0, 255, 0, 255});
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const Color white{255, 255, 255, 255};
+  for (int trial = 0; trial < 300; ++trial) {
+    const float degrees = 360 * unit(random);
+    const Size size{1 + 90 * unit(random), 1 + 90 * unit(random)};
+    const Affine place = Affine::translate(-20 + 140 * unit(random), -20 + 140 * unit(random)) *
+                         Affine::rotate(degrees);
+    Pixels mapped(100, 100, blue), filled(100, 100, blue);
+    PixelCanvas(mapped.view())
+        .map(sheet.view(), SourcePart{7, 5, 18, 14}, place, size, white, PixelBlend::blend);
+    PixelCanvas(filled.view()).fillMapped(place, size, white, PixelBlend::replace);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const Color m = mapped.get(x, y);
+        ASSERT_EQ(m.r, 0) << "red read at " << x << "," << y << " in trial " << trial;
+        ASSERT_EQ(near(m, blue, 0), near(filled.get(x, y), blue, 0))
+            << x << "," << y << " in trial " << trial;
+      }
+  }
 }
 
 TEST(PixelCanvas, CopyIsCutToTheSourceAndTheTarget) {
