@@ -1,5 +1,7 @@
 #include "tools/forge/canvas.h"
 
+#include "tools/forge/png_file.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -49,12 +51,6 @@ void Canvas::drawInto(cairo_t* target, double x, double y, double w, double h, d
   cairo_restore(target);
 }
 
-void Canvas::writePng(const std::filesystem::path& file) const {
-  cairo_surface_flush(surface_);
-  const cairo_status_t status = cairo_surface_write_to_png(surface_, file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write \"" + file.filename().string() + "\" into folder \"" +
-                             file.parent_path().string() + "\": " + cairo_status_to_string(status));
-}
+void Canvas::writePng(const std::filesystem::path& file) const { writeFastPng(surface_, file); }
 
 }  // namespace tiltwick::forge
