@@ -9,8 +9,7 @@ void drawTreeInto(SDL_Renderer* renderer, SdlPainter& painter, const Letterbox& 
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   const PixelRect bleed = box.bleedPixels();
-  const bool bleedFillsTarget = bleed.x == 0 && bleed.y == 0 && bleed.width == box.pixelWidth &&
-                                bleed.height == box.pixelHeight;
+  const bool bleedFillsTarget = box.bleedFillsTarget();
   if (bleedFillsTarget) {
     // No black bars to show: one clear is the whole background.
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);

@@ -25,6 +25,11 @@ PixelRect Letterbox::bleedPixels() const {
   return {left, top, right - left, bottom - top};
 }
 
+bool Letterbox::bleedFillsTarget() const {
+  const PixelRect bleed = bleedPixels();
+  return bleed.x == 0 && bleed.y == 0 && bleed.width == pixelWidth && bleed.height == pixelHeight;
+}
+
 ContentRect Letterbox::visibleContent() const {
   const Point topLeft = toContent({0, 0});
   const Point bottomRight =

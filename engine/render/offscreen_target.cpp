@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
 namespace tiltwick::engine {
 
 OffscreenTarget::OffscreenTarget(const SdlVideo&, std::filesystem::path assetFolder, float scale,
@@ -34,11 +33,9 @@ void OffscreenTarget::drawFrame(const Group& root, Color clear) {
   if (!renderer_) return;
   const PixelRect bleed = box_.bleedPixels();
   canvas_->setClip({0, 0, box_.pixelWidth, box_.pixelHeight});
-  const bool bleedFillsTarget = bleed.x == 0 && bleed.y == 0 && bleed.width == box_.pixelWidth &&
-                                bleed.height == box_.pixelHeight;
   // Black bars only where the bleed leaves some: one pass over the pixels is the background.
-  canvas_->clear(bleedFillsTarget ? clear : Color{0, 0, 0, 255});
-  if (!bleedFillsTarget) canvas_->fill(bleed, clear, PixelBlend::replace);
+  canvas_->clear(box_.bleedFillsTarget() ? clear : Color{0, 0, 0, 255});
+  if (!box_.bleedFillsTarget()) canvas_->fill(bleed, clear, PixelBlend::replace);
   canvas_->setClip(bleed);
   const SDL_Rect clip{bleed.x, bleed.y, bleed.width, bleed.height};
   SDL_RenderSetClipRect(renderer_, &clip);
