@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <thread>
 
 namespace tiltwick::engine {
@@ -89,24 +88,27 @@ std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::pa
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
   std::atomic<std::size_t> next{0};
-  const auto work = [&] {
+  auto work = [&] {
     for (std::size_t k = next++; k < files.size(); k = next++)
       decoded[order[k]] = decodePicture(files[order[k]], layout);
   };
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t threads = std::min(cores, files.size());
-  {
-    std::vector<std::jthread> helpers;
-    // The calling thread takes a share too, so one fewer helper keeps the count within the cores.
-    for (std::size_t i = 1; i < threads; ++i) {
-      try {
-        helpers.emplace_back(work);
-      } catch (const std::system_error&) {
-        break;  // no more threads to be had: those running, and this one, finish the list
-      }
-    }
-    work();
+  // SDL threads, not std::thread: SDL keeps its error message per thread and frees it only when
+  // a thread it started ends, and a failed decode sets one.
+  const auto run = [](void* job) {
+    (*static_cast<decltype(work)*>(job))();
+    return 0;
+  };
+  std::vector<SDL_Thread*> helpers;
+  // The calling thread takes a share too, so one fewer helper keeps the count within the cores.
+  for (std::size_t i = 1; i < threads; ++i) {
+    SDL_Thread* helper = SDL_CreateThread(run, "picture decoder", &work);
+    if (!helper) break;  // no more threads to be had: those running, and this one, finish the list
+    helpers.push_back(helper);
   }
+  work();
+  for (SDL_Thread* helper : helpers) SDL_WaitThread(helper, nullptr);
   return decoded;
 }
 
