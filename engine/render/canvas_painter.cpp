@@ -28,18 +28,15 @@ Size sizeOf(PixelRect box) {
   return {static_cast<float>(box.width), static_cast<float>(box.height)};
 }
 
-// The part of `picture` shrunk to the key's size, filtered as a draw at that size would be.
-SDL_Surface* shrink(SDL_Surface* picture, const ScaledPictureKey& key) {
+// The part of `source` filtered to the key's size, as a draw at that size would be.
+SDL_Surface* shrink(SDL_Surface* source, const SourcePart& part, const ScaledPictureKey& key) {
   SDL_Surface* copy =
       SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!copy) return nullptr;
   const PixelRect box{0, 0, key.width, key.height};
-  const SDL_Rect& part = key.source;
   PixelCanvas(PixelView::of(copy))
-      .map(PixelView::of(picture),
-           {static_cast<float>(part.x), static_cast<float>(part.y),
-            static_cast<float>(part.x + part.w), static_cast<float>(part.y + part.h)},
-           onto(box), sizeOf(box), Color{255, 255, 255, 255}, PixelBlend::replace);
+      .map(PixelView::of(source), part, onto(box), sizeOf(box), Color{255, 255, 255, 255},
+           PixelBlend::replace);
   return copy;
 }
 }  // namespace
@@ -66,7 +63,7 @@ bool CanvasPainter::drawOnWholePixels(const std::string& file, SDL_Surface* pixe
       return true;
     }
     const ScaledPictureKey key{file, part, box.width, box.height};
-    if (SDL_Surface* copy = shrunk_.find(key, [&] { return shrink(pixels, key); })) {
+    if (SDL_Surface* copy = shrunk_.find(key, [&] { return shrink(pixels, source, key); })) {
       canvas_.copy(PixelView::of(copy), 0, 0, box, tint, blend);
       return true;
     }
@@ -105,17 +102,16 @@ void CanvasPainter::mapTurned(const std::string& file, SDL_Surface* pixels, cons
     float scale = std::max(std::hypot(toPixels.a, toPixels.b) * size.width / part.w,
                            std::hypot(toPixels.c, toPixels.d) * size.height / part.h);
     int width = part.w, height = part.h;
+    // Each halving is made from the one before, so every picture pixel counts in it.
     while (scale < 0.5f && width > 1 && height > 1) {
       width = (width + 1) / 2;
       height = (height + 1) / 2;
       scale *= 2;
-    }
-    if (width != part.w) {
       const ScaledPictureKey key{file, part, width, height};
-      if (SDL_Surface* copy = shrunk_.find(key, [&] { return shrink(pixels, key); })) {
-        from = copy;
-        fromPart = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-      }
+      SDL_Surface* half = shrunk_.find(key, [&] { return shrink(from, fromPart, key); });
+      if (!half) break;  // not made yet: filtered from the smallest there is
+      from = half;
+      fromPart = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
   }
   canvas_.map(PixelView::of(from), fromPart, toPixels, size, tint, blend);

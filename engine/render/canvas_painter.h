@@ -40,8 +40,7 @@ class CanvasPainter final : public Painter {
   bool drawOnWholePixels(const std::string& file, SDL_Surface* pixels, const Affine& toPixels,
                          Size size, const SourcePart& source, Color tint, PixelBlend blend);
   // A turned picture drawn at under half its pixels' size is filtered from a copy halved until it
-  // is not: no picture pixels are skipped over, and the smaller copy stays in the processor's
-  // cache.
+  // is not: no picture pixel is skipped over, and the smaller copy stays in the processor's cache.
   void mapTurned(const std::string& file, SDL_Surface* pixels, const Affine& toPixels, Size size,
                  const SourcePart& source, Color tint, PixelBlend blend);
   // SDL's queued drawing lands in the pixels before the canvas draws over it.

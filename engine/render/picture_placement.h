@@ -14,7 +14,8 @@ namespace tiltwick::engine {
 bool wholePixelBox(const Affine& toPixels, Size size, PixelRect& box);
 
 // The region of a picture of `width` × `height` pixels in those pixels (the region is in the
-// sheet's declared units); the whole picture without one. Empty for a sheet of no size.
+// sheet's declared units), cut to the picture; the whole picture without one. Empty for a sheet
+// of no size.
 SourcePart pictureSourcePart(const ImageRegion* region, int width, int height);
 
 // The part on whole pixels; false when an edge lies between pixels or the part is empty.

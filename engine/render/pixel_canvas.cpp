@@ -92,6 +92,9 @@ void forEachSpan(PixelRect clip, const Affine& toPixels, Size size, SourcePart p
   const double ou = (part.left + part.right) / 2.0, ov = (part.top + part.bottom) / 2.0;
   const double ua = su * toLocal.a, uc = su * toLocal.c, ut = su * toLocal.tx + ou;
   const double vb = sv * toLocal.b, vd = sv * toLocal.d, vt = sv * toLocal.ty + ov;
+  // A transform gone to infinity or NaN (a body flung off by the physics, say) draws nothing.
+  for (const double k : {ua, uc, ut, vb, vd, vt})
+    if (!std::isfinite(k)) return;
 
   float top = 1e30f, bottom = -1e30f;
   for (const Point corner : {Point{-size.width / 2, -size.height / 2},
@@ -155,7 +158,8 @@ void mapClamped(std::uint8_t* __restrict d, int from, int to, const FilterSource
     const std::uint8_t* row0 = source.pixels + std::clamp(sy, source.firstY, source.lastY) * source.pitch;
     const std::uint8_t* row1 =
         source.pixels + std::clamp(sy + 1, source.firstY, source.lastY) * source.pitch;
-    if ((channels::word(row0 + x0) | channels::word(row0 + x1) | channels::word(row1 + x0) |
+    if (mode != PixelBlend::replace &&
+        (channels::word(row0 + x0) | channels::word(row0 + x1) | channels::word(row1 + x0) |
          channels::word(row1 + x1)) == 0)
       continue;
     const channels::Channels filtered = channels::filter(
@@ -175,7 +179,7 @@ void mapInside(std::uint8_t* __restrict d, int from, int to, const FilterSource 
   for (int i = from; i < to; ++i, d += 4, u += walk.du, v += walk.dv) {
     const std::uint8_t* p = pixels + (v >> 16) * pitch + (u >> 16) * 4;
     const std::uint64_t upper = channels::words(p), lower = channels::words(p + pitch);
-    if ((upper | lower) == 0) continue;  // clear glow edges cost nothing
+    if (mode != PixelBlend::replace && (upper | lower) == 0) continue;  // clear glow edges are free
     const auto fx = static_cast<std::uint32_t>(u >> 8) & 255;
     const auto fy = static_cast<std::uint32_t>(v >> 8) & 255;
     put<mode>(d, tint.apply(channels::filter(channels::widen(upper), channels::widen(lower),
@@ -229,13 +233,17 @@ void mapRow(std::uint8_t* d, int count, const FilterSource& source, const RowWal
 template <PixelBlend mode>
 void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, SourcePart part,
               const Affine& toPixels, Size size, const Tint& tint) {
+  // The part's pixels, held inside the source (a part may be given in any units).
+  const auto edge = [](float value, int extent) {
+    return static_cast<int>(std::clamp<double>(value, -1.0, extent + 1.0));
+  };
   const FilterSource from{
       source.pixels,
       source.pitch,
-      std::max(0, static_cast<int>(std::floor(part.left))),
-      std::min(source.width - 1, static_cast<int>(std::ceil(part.right)) - 1),
-      std::max(0, static_cast<int>(std::floor(part.top))),
-      std::min(source.height - 1, static_cast<int>(std::ceil(part.bottom)) - 1),
+      std::max(0, edge(std::floor(part.left), source.width)),
+      std::min(source.width - 1, edge(std::ceil(part.right), source.width) - 1),
+      std::max(0, edge(std::floor(part.top), source.height)),
+      std::min(source.height - 1, edge(std::ceil(part.bottom), source.height) - 1),
   };
   if (from.lastX < from.firstX || from.lastY < from.firstY) return;
   constexpr double one = 65536.0;

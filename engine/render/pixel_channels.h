@@ -64,7 +64,8 @@ inline Channels div255(Channels x) {
 }
 
 // Linear filtering between two pairs of pixels on two rows, weights fx and fy out of 256 for the
-// right and the lower ones. No lane ever holds more than 255 × 256 + 128.
+// right and the lower ones; the result is in lanes 0–3. Those never hold more than 255 × 256 +
+// 128 (lanes 4–7 of the last sum may wrap, and are not used).
 inline Channels filter(Channels upper, Channels lower, std::uint32_t fx, std::uint32_t fy) {
   const Channels rows = div256(upper * splat(256 - fy) + lower * splat(fy));
   const std::uint32_t left = twice(256 - fx), right = twice(fx);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -195,6 +198,85 @@ TEST(PixelCanvas, AnyPlacementCoversWhatAFillCoversAndReadsOnlyThePart) {
         ASSERT_EQ(near(m, blue, 0), near(filled.get(x, y), blue, 0))
             << x << "," << y << " in trial " << trial;
       }
+  }
+}
+
+// The colour linear filtering gives at a source position, the part's edge pixels held beyond it.
+Color filteredAt(const Pixels& source, SourcePart part, double u, double v) {
+  const int firstX = static_cast<int>(part.left), lastX = static_cast<int>(part.right) - 1;
+  const int firstY = static_cast<int>(part.top), lastY = static_cast<int>(part.bottom) - 1;
+  const double x = u - 0.5, y = v - 0.5;
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  const double fx = x - x0, fy = y - y0;
+  const auto at = [&](int px, int py) {
+    return source.get(std::clamp(px, firstX, lastX), std::clamp(py, firstY, lastY));
+  };
+  const Color c00 = at(x0, y0), c01 = at(x0 + 1, y0), c10 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
+  const auto mix = [&](std::uint8_t Color::*channel) {
+    const double top = c00.*channel * (1 - fx) + c01.*channel * fx;
+    const double bottom = c10.*channel * (1 - fx) + c11.*channel * fx;
+    return static_cast<std::uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
+  };
+  return {mix(&Color::r), mix(&Color::g), mix(&Color::b), mix(&Color::a)};
+}
+
+TEST(PixelCanvas, FilteringTakesTheRightNeighboursInEveryPlacement) {
+  // A two-way ramp inside a sheet, enlarged off the pixel grid, straight and turned, and a part
+  // one pixel wide: every drawn pixel is the linear blend of the source around its centre.
+  Pixels sheet(12, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x)
+      sheet.set(x, y, {static_cast<std::uint8_t>(20 * x), static_cast<std::uint8_t>(25 * y), 90, 255});
+  struct Case {
+    const char* what;
+    SourcePart part;
+    float degrees;
+    Size size;
+  };
+  const Case cases[] = {
+      {"straight", {2, 1, 10, 9}, 0, {37.3f, 29.6f}},
+      {"a quarter turn", {2, 1, 10, 9}, 90, {37.3f, 29.6f}},
+      {"turned a little", {2, 1, 10, 9}, 11, {41, 23}},
+      {"one pixel wide", {5, 0, 6, 10}, 30, {9, 44}},
+  };
+  for (const Case& c : cases) {
+    Pixels target(80, 80, blue);
+    const Affine place = Affine::translate(40.37f, 39.71f) * Affine::rotate(c.degrees);
+    PixelCanvas(target.view())
+        .map(sheet.view(), c.part, place, c.size, {255, 255, 255, 255}, PixelBlend::replace);
+    const Affine toLocal = place.inverse();
+    int drawn = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) {
+        const engine::Point local = toLocal.apply({x + 0.5f, y + 0.5f});
+        const double s = local.x / c.size.width + 0.5, t = local.y / c.size.height + 0.5;
+        if (s < 0.01 || s > 0.99 || t < 0.01 || t > 0.99) continue;  // clear of the box's edges
+        ++drawn;
+        const Color expected = filteredAt(sheet, c.part, c.part.left + s * (c.part.right - c.part.left),
+                                          c.part.top + t * (c.part.bottom - c.part.top));
+        ASSERT_TRUE(near(target.get(x, y), expected, 2))
+            << c.what << " at " << x << "," << y << ": " << describe(target.get(x, y))
+            << " expected " << describe(expected);
+      }
+    EXPECT_GT(drawn, 200) << c.what;
+  }
+}
+
+TEST(PixelCanvas, NothingIsDrawnForTransformsGoneToInfinity) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Affine placements[] = {
+      {1, 0, 0, 1, nan, 10}, {nan, 0, 0, 1, 10, 10}, {1, 0, 0, 1, inf, 10}, {1, 0, 0, inf, 10, 10},
+      {1e30f, 0, 0, 1e30f, 10, 10},
+  };
+  Pixels source(4, 4, {255, 255, 255, 255});
+  for (const Affine& place : placements) {
+    Pixels target(20, 20, blue);
+    PixelCanvas canvas(target.view());
+    canvas.map(source.view(), {0, 0, 4, 4}, place, Size{4, 4}, {255, 255, 255, 255},
+               PixelBlend::blend);
+    canvas.fillMapped(place, Size{4, 4}, {255, 255, 255, 255}, PixelBlend::replace);
+    EXPECT_EQ(target.count(blue), 400) << place.a << " " << place.tx;
   }
 }
 

@@ -124,6 +124,24 @@ TEST_F(ScaledPicturesRender, TurnedOrEnlargedPicturesAreNotCopied) {
   EXPECT_EQ(cache().copiesMade(), 0u);
 }
 
+TEST_F(ScaledPicturesRender, TurnedPictureFarSmallerThanItsPixelsKeepsItsThinLines) {
+  // One bright line a pixel wide down a dark 512-pixel picture, drawn turned at a thirteenth of
+  // its size: once the halved copies exist, the line shows in every row it crosses.
+  writeTestPng(folder.path() / "line.png", 512, 512,
+               [](int x, int) { return x == 255 ? white : black; });
+  Image* image = root.add<Image>("line.png", 40, 40);
+  image->setPosition(200, 200);
+  image->setRotation(3);
+  for (int frame = 0; frame < 8; ++frame) draw(blue);
+  int dark = 0;
+  for (float y = 186; y <= 214; y += 1) {
+    int brightest = 0;
+    for (float x = 190; x <= 210; x += 1) brightest = std::max<int>(brightest, at(x, y).r);
+    dark += brightest < 4;
+  }
+  EXPECT_EQ(dark, 0) << "rows where the line vanished";
+}
+
 // The cache on its own: a size becomes a copy on its second request; copies and pixels stay
 // within their limits, the least recently used going first.
 class ScaledPictureCacheLimits : public RenderFixture {
