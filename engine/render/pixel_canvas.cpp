@@ -12,12 +12,6 @@ namespace tiltwick::engine {
 
 namespace {
 
-// x / 255, rounded, for x up to 65535.
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
 // A colour multiplier for premultiplied pixels: each channel × tint × alpha, alpha × alpha,
 // as factors out of 256.
 struct Tint {
@@ -298,10 +292,7 @@ void fillRow(const PixelView& target, int y, int x0, int x1, channels::Channels 
 }
 
 channels::Channels premultiplied(Color c) {
-  const auto times = [&](std::uint8_t channel) {
-    return static_cast<std::uint16_t>(div255(std::uint32_t{channel} * c.a));
-  };
-  return channels::Channels{times(c.r), times(c.g), times(c.b), c.a, 0, 0, 0, 0};
+  return channels::div255(channels::Channels{c.r, c.g, c.b, 255, 0, 0, 0, 0} * channels::splat(c.a));
 }
 
 template <class Fn>

@@ -16,8 +16,8 @@ struct SdlDrawCall {
   SDL_Color color{255, 255, 255, 255};  // copy: colour and alpha mod; fillRect: the draw colour
   SDL_Rect source{};                  // copy: the part of the texture
   SDL_FRect destination{};            // copy and fillRect
-  std::vector<SDL_Vertex> vertices;   // geometry
-  std::vector<int> indices;
+  std::vector<SDL_Vertex> vertices{};  // geometry
+  std::vector<int> indices{};
 };
 
 using SdlDrawLog = std::vector<SdlDrawCall>;

@@ -31,6 +31,11 @@ int circleSegments(float pixelRadius) {
   return std::clamp(sides, 12, 720);
 }
 
+SDL_FRect floatRect(const PixelRect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
+          static_cast<float>(r.height)};
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -69,15 +74,9 @@ void SdlPainter::flush(SDL_Texture* texture) {
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
-    if (log_) {
-      SdlDrawCall call;
-      call.kind = SdlDrawKind::geometry;
-      call.texture = texture;
-      call.blend = mode;
-      call.vertices = vertices_;
-      call.indices = indices_;
-      log_->push_back(std::move(call));
-    }
+    if (log_)
+      log_->push_back({.kind = SdlDrawKind::geometry, .texture = texture, .blend = mode,
+                       .vertices = vertices_, .indices = indices_});
   }
   vertices_.clear();
   indices_.clear();
@@ -92,8 +91,7 @@ bool SdlPainter::copyUnscaled(const std::string& file, const Picture& picture,
   if (!wholePixelBox(toPixels, size, pixels) || !wholePixelPart(source, part)) return false;
   const int width = pixels.width, height = pixels.height;
   if (width > part.w || height > part.h) return false;
-  const SDL_FRect box{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
-                      static_cast<float>(width), static_cast<float>(height)};
+  const SDL_FRect box = floatRect(pixels);
 
   SDL_Texture* texture = picture.texture;
   SDL_Rect from = part;
@@ -109,16 +107,9 @@ bool SdlPainter::copyUnscaled(const std::string& file, const Picture& picture,
   // The picture's own texture also serves the triangles, which take their colour from vertices.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  if (log_) {
-    SdlDrawCall call;
-    call.kind = SdlDrawKind::copy;
-    call.texture = texture;
-    call.blend = mode;
-    call.color = color;
-    call.source = from;
-    call.destination = box;
-    log_->push_back(std::move(call));
-  }
+  if (log_)
+    log_->push_back({.kind = SdlDrawKind::copy, .texture = texture, .blend = mode, .color = color,
+                     .source = from, .destination = box});
   return true;
 }
 
@@ -162,20 +153,14 @@ void SdlPainter::fillRect(const Affine& toPixels, Size size, Color fill, float a
   const SDL_Color color = vertexColor(fill, alpha);
   PixelRect pixels;
   if (softwareRenderer_ && wholePixelBox(toPixels, size, pixels)) {
-    const SDL_FRect box{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
-                        static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    const SDL_FRect box = floatRect(pixels);
     const SDL_BlendMode mode = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &box);
-    if (log_) {
-      SdlDrawCall call;
-      call.kind = SdlDrawKind::fillRect;
-      call.blend = mode;
-      call.color = color;
-      call.destination = box;
-      log_->push_back(std::move(call));
-    }
+    if (log_)
+      log_->push_back(
+          {.kind = SdlDrawKind::fillRect, .blend = mode, .color = color, .destination = box});
     return;
   }
   const float hw = size.width / 2, hh = size.height / 2;
