@@ -15,7 +15,7 @@ namespace tiltwick::bench {
 namespace {
 
 void startup(benchmark::State& state) {
-  testing::TempFolder documents;
+  engine::TempFolder documents;
   for (auto _ : state) {
     engine::EngineConfig config;
     config.headless = true;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/storage/temp_folder.h"
 #include "libs/shared_state.h"
 #include "table/table_scene.h"
-#include "tests/support/temp_folder.h"
 
 namespace tiltwick::bench {
 
@@ -27,7 +27,7 @@ class TableInPlay {
   void keepBallInFlight(unsigned& seed);
 
  private:
-  testing::TempFolder documents_;  // outlives the engine
+  engine::TempFolder documents_;  // outlives the engine
   libs::SharedState shared_;
   std::unique_ptr<engine::Engine> engine_;
 };

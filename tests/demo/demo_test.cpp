@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engine/render/offscreen_target.h"
+#include "engine/storage/temp_folder.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/harness.h"
-#include "tests/support/temp_folder.h"
 
 namespace tiltwick::demo {
 namespace {
@@ -64,7 +64,7 @@ class Executable : public ::testing::Test {
     std::ofstream(folder / name) << text;
     return folder / name;
   }
-  testing::TempFolder temp;
+  engine::TempFolder temp;
   const std::filesystem::path& folder = temp.path();
 };
 

@@ -9,7 +9,7 @@
 
 #include "engine/audio/null_audio.h"
 #include "engine/core/engine.h"
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::testing {
 
@@ -42,7 +42,7 @@ class Harness {
   bool screenshot(const std::filesystem::path& file);
 
  private:
-  TempFolder documents_;  // outlives the engine
+  engine::TempFolder documents_;  // outlives the engine
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
   std::unique_ptr<engine::Engine> engine_;
 };

@@ -7,8 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/storage/temp_folder.h"
 #include "table/level_slot.h"
-#include "tests/support/temp_folder.h"
 
 namespace tiltwick::table {
 namespace {
@@ -44,7 +44,7 @@ class TableFilesTest : public ::testing::Test {
   TableFiles files(int level = 7) { return TableFiles(documents_, LevelSlot{level}); }
   std::optional<std::string> read(const std::string& name) { return documents_.read(name); }
 
-  testing::TempFolder folder_;
+  engine::TempFolder folder_;
   engine::DocumentsFolder documents_{folder_.path()};
 };
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -56,7 +56,7 @@ class MakeAudioTest : public ::testing::Test {
   LogLine collect() {
     return [this](const std::string& line) { logLines.push_back(line); };
   }
-  testing::TempFolder assets;
+  engine::TempFolder assets;
   std::vector<std::string> logLines;
 };
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -19,7 +19,7 @@ class NullAudioTest : public ::testing::Test {
     }
   }
 
-  testing::TempFolder temp;
+  engine::TempFolder temp;
   const std::filesystem::path assetDir = temp.path() / "assets";
   std::vector<std::string> logLines;
   NullAudio audio{assetDir, [this](const std::string& line) { logLines.push_back(line); }};

@@ -74,7 +74,7 @@ class PreloadTest : public ::testing::TestWithParam<PictureStorage> {
     return Color{p[0], p[1], p[2], p[3]};  // RGBA32 is R, G, B, A in memory order
   }
 
-  TempFolder folder;
+  engine::TempFolder folder;
   std::unique_ptr<engine::SdlVideo> video;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -200,7 +200,7 @@ TEST(PixelStorage, NeedsNoRendererAndGivesNoTextures) {
   std::string error;
   auto video = engine::SdlVideo::start(true, error);
   ASSERT_NE(video, nullptr) << error;
-  TempFolder folder;
+  engine::TempFolder folder;
   writeTestPng(folder.path() / "a.png", 4, 2, [](int, int) { return red; });
   writeTestPng(folder.path() / "b.png", 2, 4, [](int, int) { return blue; });
   AssetLibrary assets(nullptr, folder.path(), [](const std::string&) {}, PictureStorage::pixels);

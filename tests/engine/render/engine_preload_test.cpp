@@ -57,7 +57,7 @@ class EnginePreload : public ::testing::Test {
   std::size_t decoded() { return game->renderTarget().assets().picturesDecoded(); }
   std::size_t missing() { return game->renderTarget().missingAssets().size(); }
 
-  TempFolder assets, documents;
+  engine::TempFolder assets, documents;
   std::vector<std::string> log;
   std::unique_ptr<Engine> game;
 };

@@ -14,7 +14,7 @@
 
 #include "engine/render/offscreen_target.h"
 #include "engine/render/sdl_video.h"
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::testing {
 
@@ -84,7 +84,7 @@ class RenderFixture : public ::testing::Test {
     return target->readPixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
   }
 
-  TempFolder folder;
+  engine::TempFolder folder;
   std::unique_ptr<engine::SdlVideo> video;
   std::unique_ptr<engine::OffscreenTarget> target;
   std::vector<std::string> log;

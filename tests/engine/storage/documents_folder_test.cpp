@@ -7,7 +7,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 class DocumentsFolderTest : public ::testing::Test {
  protected:
-  testing::TempFolder temp;
+  engine::TempFolder temp;
   DocumentsFolder docs{temp.path() / "docs"};
 
   // Everything in the folder, so a test sees stray temporary files too.

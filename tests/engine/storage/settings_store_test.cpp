@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -16,7 +16,7 @@ const json startUpDefaults = {{"isSoundOn", true}, {"isMusicOn", true}, {"adCoun
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  testing::TempFolder temp;
+  engine::TempFolder temp;
   DocumentsFolder docs{temp.path()};
   std::vector<std::string> logLines;
 

@@ -1,17 +1,18 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it: scratch
+// documents and asset folders for headless runs, tests and benchmarks.
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
-namespace tiltwick::testing {
+namespace tiltwick::engine {
 
 class TempFolder {
  public:
   TempFolder() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "tiltwick-test-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / "scratch-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
   }
@@ -30,4 +31,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace tiltwick::testing
+}  // namespace tiltwick::engine

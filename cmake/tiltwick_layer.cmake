@@ -1,0 +1,20 @@
+# tiltwick_layer(<target> LINKS <targets below> [EXCLUDE <regex>])
+# One library for the layer folder this is called from: every .cpp in it and its subfolders, so a
+# new file or subfolder joins its layer without an edit here. A folder with no sources yet is an
+# interface library that still carries the include path and the layers beneath it.
+function(tiltwick_layer target)
+  cmake_parse_arguments(LAYER "" "EXCLUDE" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(LAYER_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${LAYER_EXCLUDE}")
+  endif()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} ${scope} ${LAYER_LINKS})
+endfunction()
