@@ -16,16 +16,12 @@ void registerTable(engine::Engine& engine, libs::SharedState& shared, const tabl
 }  // namespace
 
 void registerLevelSlots(engine::Engine& engine, libs::SharedState& shared) {
-  registerLevelSlots(engine, shared, kRegisteredLevels);
-  registerLargeBlockTable(engine, shared);
-}
-
-void registerLevelSlots(engine::Engine& engine, libs::SharedState& shared, std::span<const int> levels) {
-  for (int level : levels) registerTable(engine, shared, table::TableVariant::mainTable(level));
-}
-
-void registerLargeBlockTable(engine::Engine& engine, libs::SharedState& shared) {
-  registerTable(engine, shared, table::TableVariant::largeBlocks());
+  for (const Level& level : kLevels) {
+    table::TableVariant variant = table::TableVariant::mainTable(level.slot);
+    variant.offersRating = level.offersRating;
+    registerTable(engine, shared, variant);
+  }
+  registerTable(engine, shared, table::TableVariant::largeBlocks(kLargeBlockScene, kLevels[0].slot));
 }
 
 }  // namespace tiltwick::level_slots

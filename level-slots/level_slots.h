@@ -1,8 +1,7 @@
 #pragma once
-// Binds level numbers to the table scene: each "level<N>" enters the one table with its own N,
-// and "level1-big-blocks" enters it as level 1 with the large blocks.
-#include <span>
-
+// Binds the levels to the table scene: each "level<N>" of the level table enters the one table
+// with its own slot, and "level1-big-blocks" enters it on level 1's slot with the large blocks.
+#include "level-slots/level_table.h"
 #include "libs/shared_state.h"
 
 namespace tiltwick::engine {
@@ -11,17 +10,11 @@ class Engine;
 
 namespace tiltwick::level_slots {
 
-// The levels this build registers so far.
-inline constexpr int kRegisteredLevels[] = {1, 10, 11, 12, 13, 14, 15};
+// The scene of level 1 played with the large blocks; nothing in the game asks for it.
+inline constexpr const char* kLargeBlockScene = "level1-big-blocks";
 
-// Registers "level<N>" for every level of kRegisteredLevels and the large-block table. Both
-// references must outlive the engine's scene manager.
+// Registers "level<N>" for every level of kLevels and the large-block table. Both references
+// must outlive the engine's scene manager.
 void registerLevelSlots(engine::Engine& engine, libs::SharedState& shared);
-
-// Registers "level<N>" for the given levels.
-void registerLevelSlots(engine::Engine& engine, libs::SharedState& shared, std::span<const int> levels);
-
-// Registers "level1-big-blocks", level 1 with the large blocks. Nothing in the game asks for it.
-void registerLargeBlockTable(engine::Engine& engine, libs::SharedState& shared);
 
 }  // namespace tiltwick::level_slots

@@ -68,8 +68,8 @@ std::size_t indexOf(OverlayBanner banner) { return static_cast<std::size_t>(bann
 
 }  // namespace
 
-MenuOverlay::MenuOverlay(Engine& engine, Group& menuOverlayGroup, int levelNumber, SoundHandle click, Hooks hooks)
-    : engine_(engine), levelNumber_(levelNumber), click_(click), hooks_(std::move(hooks)), group_(&menuOverlayGroup) {
+MenuOverlay::MenuOverlay(Engine& engine, Group& menuOverlayGroup, const LevelSlot& slot, SoundHandle click, Hooks hooks)
+    : engine_(engine), slot_(slot), click_(click), hooks_(std::move(hooks)), group_(&menuOverlayGroup) {
   if (!click_.valid()) {
     click_ = engine_.audio().loadSound(kClickSound);
     ownsClick_ = click_.valid();
@@ -137,7 +137,7 @@ void MenuOverlay::onMenuButtonRelease() {
 void MenuOverlay::act(Action action) {
   switch (action) {
     case Action::replay:
-      leaveFor(replayTarget(levelNumber_));
+      leaveFor(slot_.loaderName());
       break;
     case Action::editLevel: {
       playClick();

@@ -13,6 +13,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/watch.h"
 #include "engine/ui/image_button.h"
+#include "table/level_slot.h"
 
 namespace tiltwick::table {
 
@@ -37,7 +38,7 @@ class MenuOverlay {
   // Builds, into menuOverlayGroup and bottom to top, `menuPanel`, the four banner sprites (all
   // hidden) and the seven buttons. `click` is the scene's loaded kClickSound; given an invalid
   // handle, the overlay loads its own through the engine's audio and disposes it when it goes.
-  MenuOverlay(engine::Engine& engine, engine::Group& menuOverlayGroup, int levelNumber, engine::SoundHandle click,
+  MenuOverlay(engine::Engine& engine, engine::Group& menuOverlayGroup, const LevelSlot& slot, engine::SoundHandle click,
               Hooks hooks);
   ~MenuOverlay();
   MenuOverlay(const MenuOverlay&) = delete;
@@ -72,8 +73,6 @@ class MenuOverlay {
   engine::ImageButton* button(const std::string& id) const;
   engine::ImageButton* menuButton() const { return menuButton_.get(); }
 
-  static std::string replayTarget(int levelNumber) { return "load-level-" + std::to_string(levelNumber); }
-
  private:
   enum class Action { replay, editLevel, levels, moreGames, mainScreen, soundOn, soundOff };
   static constexpr std::size_t kButtonCount = 7;
@@ -86,7 +85,7 @@ class MenuOverlay {
   void playClick();
 
   engine::Engine& engine_;
-  int levelNumber_;
+  LevelSlot slot_;
   engine::SoundHandle click_;
   bool ownsClick_ = false;
   Hooks hooks_;

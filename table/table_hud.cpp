@@ -48,10 +48,10 @@ std::string ballCountText(int displayedBall, int ballsPerGame) {
   return std::to_string(displayedBall) + " of " + std::to_string(ballsPerGame);
 }
 
-TableHud::TableHud(Group& hudGroup, int levelNumber, int displayedBall, int ballsPerGame) {
+TableHud::TableHud(Group& hudGroup, const LevelSlot& slot, int displayedBall, int ballsPerGame) {
   ballsTitle_ = addLabel(hudGroup, kBallsTitle, "BALLS");
   ballCount_ = addLabel(hudGroup, kBallCount, ballCountText(displayedBall, ballsPerGame));
-  level_ = addLabel(hudGroup, kLevel, "LEVEL " + std::to_string(levelNumber));
+  level_ = addLabel(hudGroup, kLevel, slot.hudText());
 }
 
 void TableHud::setBallCount(int displayedBall, int ballsPerGame) {

@@ -8,6 +8,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/watch.h"
 #include "engine/ui/text_label.h"
+#include "table/level_slot.h"
 
 namespace tiltwick::table {
 
@@ -20,7 +21,7 @@ std::string ballCountText(int displayedBall, int ballsPerGame);
 // `ballsTitleLabel`, `ballCountLabel` and `levelLabel`, made in that order into hudGroup.
 class TableHud {
  public:
-  TableHud(engine::Group& hudGroup, int levelNumber, int displayedBall, int ballsPerGame);
+  TableHud(engine::Group& hudGroup, const LevelSlot& slot, int displayedBall, int ballsPerGame);
 
   // Replaces the counter's text; the label re-aligns it in its box.
   void setBallCount(int displayedBall, int ballsPerGame);

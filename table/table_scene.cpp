@@ -19,7 +19,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
     : engine_(engine),
       shared_(shared),
       variant_(std::move(variant)),
-      slot_{variant_.levelNumber},
+      slot_(variant_.slot),
       files_(engine.documents(), slot_) {
   createGroups();                                   // 1
   startCollectionTimer();                           // 2
@@ -151,7 +151,7 @@ void TableScene::readBestResult() {
 }
 
 void TableScene::buildHud() {
-  hud_ = std::make_unique<TableHud>(*hudGroup_, slot_.levelNumber, state_.displayedBall, state_.ballsPerGame);
+  hud_ = std::make_unique<TableHud>(*hudGroup_, slot_, state_.displayedBall, state_.ballsPerGame);
 }
 
 void TableScene::createEmitters() {
@@ -188,7 +188,7 @@ void TableScene::buildOverlay() {
   hooks.menuToggleAllowed = [this] { return gameInProgress() || isEditorOpen(); };
   hooks.onLeave = [this](const std::string& target) { removeObjects2(target); };
   hooks.onEditLevel = [this] { editLevel(); };
-  overlay_ = std::make_unique<MenuOverlay>(engine_, *menuOverlay_, slot_.levelNumber, sounds_.buttonPress,
+  overlay_ = std::make_unique<MenuOverlay>(engine_, *menuOverlay_, slot_, sounds_.buttonPress,
                                            std::move(hooks));
 }
 

@@ -1,22 +1,19 @@
 #include "table/table_variant.h"
 
-#include "table/level_slot.h"
-
 namespace tiltwick::table {
 
-TableVariant TableVariant::mainTable(int levelNumber) {
+TableVariant TableVariant::mainTable(const LevelSlot& slot) {
   TableVariant variant;
-  variant.sceneName = LevelSlot{levelNumber}.sceneName();
-  variant.levelNumber = levelNumber;
+  variant.sceneName = slot.sceneName();
+  variant.slot = slot;
   variant.editor = BlockEditorOptions::mainTable();
-  variant.offersRating = levelNumber == 1;
   return variant;
 }
 
-TableVariant TableVariant::largeBlocks() {
+TableVariant TableVariant::largeBlocks(std::string sceneName, const LevelSlot& slot) {
   TableVariant variant;
-  variant.sceneName = "level1-big-blocks";
-  variant.levelNumber = 1;
+  variant.sceneName = std::move(sceneName);
+  variant.slot = slot;
   variant.editor = BlockEditorOptions::largeBlocks();
   variant.decoration = kRoundPostDecoration;
   variant.hitThresholds = kLargeBlockHitThresholds;

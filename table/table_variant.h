@@ -6,6 +6,7 @@
 
 #include "table/block_editor.h"
 #include "table/hit_sounds.h"
+#include "table/level_slot.h"
 #include "table/plunger.h"
 #include "table/table_bodies.h"
 
@@ -15,7 +16,7 @@ struct TableVariant {
   // The name the scene is registered under.
   std::string sceneName;
   // The slot whose files, HUD label and loader the scene uses.
-  int levelNumber = 1;
+  LevelSlot slot;
   // The grid, its squares and blocks, the selection frame and the close button.
   BlockEditorOptions editor;
   DecorationLook decoration = kPostDecoration;
@@ -36,10 +37,10 @@ struct TableVariant {
 
   const BlockGrid& grid() const { return *editor.grid; }
 
-  // The table of level N, registered as "level<N>"; level 1 offers the rating prompt.
-  static TableVariant mainTable(int levelNumber);
-  // Level 1 with 62-point blocks on an 11 × 7 grid, registered as "level1-big-blocks".
-  static TableVariant largeBlocks();
+  // The table of the slot, registered under the slot's scene name; it offers no rating.
+  static TableVariant mainTable(const LevelSlot& slot);
+  // The slot's table with 62-point blocks on an 11 × 7 grid, under a scene name of its own.
+  static TableVariant largeBlocks(std::string sceneName, const LevelSlot& slot);
 };
 
 }  // namespace tiltwick::table

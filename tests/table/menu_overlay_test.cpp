@@ -55,7 +55,7 @@ class OverlayScene : public Scene {
       ++probe.edits;
       overlay->hide();
     };
-    overlay.emplace(engine, *overlayGroup, probe.levelNumber, click_, std::move(hooks));
+    overlay.emplace(engine, *overlayGroup, LevelSlot{probe.levelNumber}, click_, std::move(hooks));
     overlay->addMenuButton(view());
     overlayGroup->toFront();
   }

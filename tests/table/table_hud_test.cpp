@@ -24,7 +24,7 @@ class HudScene : public Scene {
     hudGroup = view().add<Group>();
     starGroup = view().add<Group>();
     for (int k = 1; k <= 4; ++k) starGroup->add<Rect>(10.0f, 10.0f)->name = "E" + std::to_string(k);
-    hud.emplace(*hudGroup, levelNumber, 1, 4);
+    hud.emplace(*hudGroup, LevelSlot{levelNumber}, 1, 4);
     stars.emplace(*starGroup, StarRow::Hooks{[&dust](int result) { dust.push_back(result); }});
   }
   Group* hudGroup = nullptr;
