@@ -130,16 +130,15 @@ void Flipper::unfreezeUnlessHeld() {
 }
 
 void Flipper::cancelTransitions() {
-  for (TweenHandle handle : transitions_) tweens_.cancel(handle);
-  transitions_.clear();
   returns_.clear();
+  transitions_.clear();
   if (returning_) stopCarrying(false);
 }
 
 void Flipper::startReturn(double timeMs) {
   // Finished tweens need no handle kept.
-  std::erase_if(transitions_, [this](TweenHandle h) { return !tweens_.isActive(h); });
-  std::erase_if(returns_, [this](const Return& r) { return !tweens_.isActive(r.tween); });
+  std::erase_if(transitions_, [](const TaskRef& t) { return !t.isActive(); });
+  std::erase_if(returns_, [](const Return& r) { return !r.tween.isActive(); });
   if (physics::Body* body = liveBody(); body && !returning_) {
     // A static body cannot push the ball, and a dynamic one is held by its motor at speed 0:
     // carried back kinematic, it pushes the ball aside. It gets its own type back once back.
@@ -158,8 +157,8 @@ void Flipper::startReturn(double timeMs) {
   added.tween = tweens_.to(
       returnPose_, {{Property::x, side_.x}, {Property::y, kFlipperY}, {Property::rotation, side_.restRotation}},
       {timeMs, 0, Easing::linear, [this] { onReturnTweenDone(); }});
-  transitions_.push_back(added.tween);
-  returns_.push_back(added);
+  transitions_.push_back(added.tween.ref());
+  returns_.push_back(std::move(added));
 }
 
 void Flipper::driveReturn() {
@@ -167,7 +166,7 @@ void Flipper::driveReturn() {
   physics::Body* body = liveBody();
   const Return* latest = nullptr;  // the latest tween made wins, as on the stand-in
   for (auto it = returns_.rbegin(); it != returns_.rend() && !latest; ++it)
-    if (tweens_.isActive(it->tween)) latest = &*it;
+    if (it->tween.isActive()) latest = &*it;
   if (!body || !latest) {  // its tweens were cancelled from elsewhere
     returns_.clear();
     stopCarrying(false);
@@ -193,7 +192,7 @@ void Flipper::driveReturn() {
 
 void Flipper::onReturnTweenDone() {
   for (const Return& r : returns_)
-    if (tweens_.isActive(r.tween)) return;  // another return still runs
+    if (r.tween.isActive()) return;  // another return still runs
   returns_.clear();
   if (returning_) stopCarrying(true);
 }

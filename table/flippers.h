@@ -69,11 +69,11 @@ class Flipper {
   engine::physics::Body* body() const { return body_.get(); }
   engine::physics::PivotJoint* joint() const { return joint_.get(); }
   // The return tweens started since the holder was last emptied.
-  const std::vector<engine::TweenHandle>& returnTweens() const { return transitions_; }
+  const std::vector<engine::TaskRef>& returnTweens() const { return transitions_; }
 
  private:
   struct Return {
-    engine::TweenHandle tween;
+    engine::TaskHandle tween;  // dropping the return cancels its tween
     engine::Point stepXY;  // how far the return moves x, y and rotation in one frame
     float stepRotation;
   };
@@ -94,10 +94,10 @@ class Flipper {
   engine::Circle* anchor_;
   engine::Watch<engine::physics::Body> body_;
   engine::Watch<engine::physics::PivotJoint> joint_;
-  // Every return tween is kept, not only the latest, so that a press or a landing ball
-  // stops all of them and no earlier one keeps pulling the flipper down.
-  std::vector<engine::TweenHandle> transitions_;
+  // Every return is kept, not only the latest, so that a press or a landing ball stops all of
+  // them and no earlier one keeps pulling the flipper down.
   std::vector<Return> returns_;
+  std::vector<engine::TaskRef> transitions_;
   // What the return tweens move: never drawn, never a body.
   engine::Group returnPose_;
   bool returning_ = false;

@@ -20,12 +20,6 @@ constexpr float kDrainDamping = 4;
 constexpr double kRatingOfferDelayMs = 1000;
 }  // namespace
 
-void TableScene::scheduleOnce(double seconds, std::function<void()> call) {
-  FrameTimers& timers = engine_.frameTimers();
-  std::erase_if(flowTimers_, [&timers](FrameTimerHandle handle) { return !timers.isActive(handle); });
-  flowTimers_.push_back(timers.schedule(seconds, std::move(call)));
-}
-
 void TableScene::showStars(int result) { stars_->showStars(result, state_.gameResult, state_.loadedHighScore); }
 
 void TableScene::playContactSound(float speed) {
@@ -49,9 +43,9 @@ void TableScene::onBlockHit(const physics::Contact& contact) {
   if (state_.gameResult < state_.loadedHighScore) {
     // Written at once, so a leave before the banner keeps it; loadedHighScore stays the best to beat.
     files_.writeHighScoreFile(state_.gameResult);
-    scheduleOnce(kEndOfBallDelaySeconds, [this] { showNewBest(); });
+    scope().frameTimer(kEndOfBallDelaySeconds, [this] { showNewBest(); });
   } else {
-    scheduleOnce(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
+    scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
   }
 }
 
@@ -62,7 +56,7 @@ void TableScene::onDrainSensor(const physics::Contact& contact) {
     ball->setLinearDamping(kDrainDamping);
     ball->setAngularDamping(kDrainDamping);
   }
-  scheduleOnce(kEndOfBallDelaySeconds, [this] { respawnBall(); });
+  scope().frameTimer(kEndOfBallDelaySeconds, [this] { respawnBall(); });
   advanceBall();
 }
 
@@ -73,9 +67,9 @@ void TableScene::advanceBall() {
   if (state_.currentBall == state_.ballsPerGame + 1) {
     // The counter keeps reading 4 of 4; the banner is chosen by the best as the game knew it.
     if (state_.loadedHighScore < kNoBestResult)
-      scheduleOnce(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
+      scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
     else
-      scheduleOnce(kEndOfBallDelaySeconds, [this] { showLevelFailed(); });
+      scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelFailed(); });
     return;
   }
   hud_->setBallCount(state_.displayedBall, state_.ballsPerGame);
@@ -117,12 +111,10 @@ void TableScene::showLevelFailed() {
 }
 
 void TableScene::offerRatingLater() {
-  Timers& timers = engine_.timers();
-  std::erase_if(ratingOffers_, [&timers](TimerHandle handle) { return !timers.isActive(handle); });
-  ratingOffers_.push_back(timers.performWithDelay(kRatingOfferDelayMs, [this] {
+  scope().after(kRatingOfferDelayMs, [this] {
     // Read when it fires: the start-up may run without a rating service.
     if (libs::RatingService* rating = shared_.rateAppLib) rating->offerRating();
-  }));
+  });
 }
 
 void TableScene::editLevel() {

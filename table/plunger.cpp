@@ -31,9 +31,9 @@ float clampRelease(float y) {
 
 }  // namespace
 
-Plunger::Plunger(Group& levelGroup, PhysicsWorld& world, FrameTimers& timers, const shapedefs::ShapeTable& shapes,
+Plunger::Plunger(Group& levelGroup, PhysicsWorld& world, Scope& scope, const shapedefs::ShapeTable& shapes,
                  Hooks hooks)
-    : timers_(timers), hooks_(std::move(hooks)) {
+    : scope_(scope), hooks_(std::move(hooks)) {
   pull_ = levelGroup.add<Image>("pull.png", 46.0f, 170.0f);
   pull_->name = "pull";
   pull_->setPosition(kPlungerX, kPlungerRestY);
@@ -57,10 +57,6 @@ Plunger::Plunger(Group& levelGroup, PhysicsWorld& world, FrameTimers& timers, co
   resetBody_ = &world.addBody(*resetSensor_, sensorDef);
 }
 
-Plunger::~Plunger() {
-  for (FrameTimerHandle handle : pendingResets_) timers_.cancel(handle);
-}
-
 void Plunger::installTouch() {
   pull_->setTouchListener([this](TouchEvent& event) { return onPullTouch(event); });
 }
@@ -72,8 +68,7 @@ void Plunger::installResetSensor(PlungerResetTrigger trigger) {
     body->setCollisionListener([this, trigger](const physics::Contact& contact) {
       if (contact.phase != physics::ContactPhase::began) return;
       if (trigger == PlungerResetTrigger::plungerOnly && contact.otherName != "pull") return;
-      std::erase_if(pendingResets_, [this](FrameTimerHandle h) { return !timers_.isActive(h); });
-      pendingResets_.push_back(timers_.schedule(kResetDelaySeconds, [this] { restorePull(); }));
+      scope_.frameTimer(kResetDelaySeconds, [this] { restorePull(); });
     });
   }
 }

@@ -8,7 +8,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/stage.h"
 #include "engine/physics/physics_world.h"
-#include "engine/timing/frame_timers.h"
+#include "engine/timing/scope.h"
 #include "table/shapedefs.h"
 
 namespace tiltwick::table {
@@ -29,11 +29,10 @@ class Plunger {
     std::function<void()> onLaunch;  // the sound
   };
 
-  // Makes the plunger, the spring picture and the reset sensor, in that order.
-  Plunger(engine::Group& levelGroup, engine::PhysicsWorld& world, engine::FrameTimers& timers,
+  // Makes the plunger, the spring picture and the reset sensor, in that order. The put-backs
+  // are scheduled through the scene's scope, which must outlive the plunger's use.
+  Plunger(engine::Group& levelGroup, engine::PhysicsWorld& world, engine::Scope& scope,
           const shapedefs::ShapeTable& shapes, Hooks hooks);
-  // Cancels the plunger's pending resets, should the scene go without its leave.
-  ~Plunger();
   Plunger(const Plunger&) = delete;
   Plunger& operator=(const Plunger&) = delete;
 
@@ -45,9 +44,6 @@ class Plunger {
   void removeResetSensor();
   // Back at rest: static, upright, at (561, 765).
   void restorePull();
-  // The put-backs scheduled and not yet run or cancelled may still be listed; cancelling those
-  // again does nothing.
-  const std::vector<engine::FrameTimerHandle>& pendingResets() const { return pendingResets_; }
 
   engine::Image& pull() const { return *pull_; }
   engine::Image& spring() const { return *spring_; }
@@ -63,7 +59,7 @@ class Plunger {
   void restSpring();
   void launch();
 
-  engine::FrameTimers& timers_;
+  engine::Scope& scope_;
   Hooks hooks_;
   engine::Image* pull_;
   engine::Image* spring_;
@@ -74,7 +70,6 @@ class Plunger {
   float grabOffset_ = 0;
   float lastStatedForce_ = 0;
   float lastAppliedForce_ = 0;
-  std::vector<engine::FrameTimerHandle> pendingResets_;
 };
 
 }  // namespace tiltwick::table

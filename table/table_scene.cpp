@@ -16,7 +16,8 @@ constexpr double kCollectionPeriodSeconds = 1.0;
 }  // namespace
 
 TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant variant)
-    : engine_(engine),
+    : Scene(engine.schedulers()),
+      engine_(engine),
       shared_(shared),
       variant_(std::move(variant)),
       slot_(variant_.slot),
@@ -33,7 +34,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
 
   PhysicsWorld& world = engine_.physics();          // 10
   buildTableBackdrop(bodies_, view(), world, *shapes_);
-  plunger_ = std::make_unique<Plunger>(view(), world, engine_.frameTimers(), *shapes_,
+  plunger_ = std::make_unique<Plunger>(view(), world, scope(), *shapes_,
                                        Plunger::Hooks{[this] { onPullTouched(); },
                                                       [this] { engine_.audio().play(sounds_.launch); }});
   leftFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kLeftFlipperSide,
@@ -63,20 +64,8 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
   installHandlers();                                // 19
   setFinalStacking();                               // 20
   readBestResult();                                 // 21
-  systemListener_ = engine_.device().addSystemEventListener(  // 22
-      [this](const SystemEvent& event) { onSystemEvent(event); });
+  scope().onSystemEvent([this](const SystemEvent& event) { onSystemEvent(event); });  // 22
   loadLayout();                                     // 23
-}
-
-TableScene::~TableScene() {
-  // A scene replaced without its leave (a test, the program's end) must leave no call behind.
-  if (mainLoopListener_) engine_.frameEvents().removeListener(mainLoopListener_);
-  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
-  engine_.frameTimers().cancel(collectionTimer_);
-  if (leftFlipper_) leftFlipper_->cancelTransitions();
-  if (rightFlipper_) rightFlipper_->cancelTransitions();
-  for (FrameTimerHandle timer : flowTimers_) engine_.frameTimers().cancel(timer);
-  for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
 }
 
 TableState TableScene::freshState() const {
@@ -106,7 +95,7 @@ void TableScene::createGroups() {
 void TableScene::startCollectionTimer() {
   // Memory is given back as objects go, so the periodic collection only counts its turns; the
   // timer stays because a leave and the level loader cancel it with the rest of the registry.
-  collectionTimer_ = engine_.frameTimers().schedule(kCollectionPeriodSeconds, [this] { ++collections_; }, 0);
+  scope().frameTimer(kCollectionPeriodSeconds, [this] { ++collections_; }, 0);
 }
 
 void TableScene::startPhysics() {
@@ -128,7 +117,7 @@ void TableScene::installHandlers() {
   listen(leftStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
   listen(rightStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
   listen(bodies_.ball, [this](const physics::Contact& c) { onBallCollision(c); });
-  mainLoopListener_ = engine_.frameEvents().addListener([this](const FrameEvent& e) { mainLoop(e); });
+  scope().everyFrame([this](const FrameEvent& e) { mainLoop(e); });
 }
 
 void TableScene::setFinalStacking() {
@@ -270,20 +259,24 @@ void TableScene::removeObjects2(const std::string& sceneName) {
   if (leaving_) return;
   leaving_ = true;
   disableInput();
-  engine_.physics().stop();                                  // 1
+  engine_.physics().stop();
   if (!variant_.pendingRunUntilClean) {
-    engine_.frameTimers().cancelAll();                       // 2
-    leftFlipper_->cancelTransitions();                       // 3
-    rightFlipper_->cancelTransitions();
+    // Every FrameTimer of the process, not only ours: nothing scheduled for this visit runs on.
+    engine_.frameTimers().cancelAll();
+    cancelFlipperReturns();
   }
-  if (variant_.offersRating) {                               // 4
-    // Earlier offers of the visit too: none may reach a table that is gone.
-    for (TimerHandle offer : ratingOffers_) engine_.timers().cancel(offer);
-    ratingOffers_.clear();
-  }
-  engine_.frameEvents().removeListener(mainLoopListener_);   // 5
-  mainLoopListener_ = 0;
-  // 6 to 8: the stopped world has let go of every body; whatever is left loses its handler.
+  // Rating offers of the whole visit: none may reach a table that is gone.
+  scope().cancelTimers();
+  scope().cancelFrameListeners();
+  removeContactHandlers();
+  coverTable();
+  removeTableArt();
+  releaseEffects();
+  engine_.scenes().gotoScene(sceneName, Effect::crossfade);
+}
+
+void TableScene::removeContactHandlers() {
+  // The stopped world has let go of every body; whatever is left loses its handler.
   removeContactHandler(bodies_.ball);
   removeContactHandler(rightStopSensor_);
   removeContactHandler(leftStopSensor_);
@@ -292,16 +285,24 @@ void TableScene::removeObjects2(const std::string& sceneName) {
   plunger_->removeTouch();
   removeContactHandler(bodies_.trailStopAboveDrain);
   removeContactHandler(bodies_.trailStopInLeftLane);
-  bodies_.fadeCurtain->setVisible(true);                     // 9
+}
+
+void TableScene::coverTable() {
+  bodies_.fadeCurtain->setVisible(true);
   bodies_.fadeCurtain->toFront();
-  bodies_.background->removeSelf();                          // 10
+}
+
+void TableScene::removeTableArt() {
+  bodies_.background->removeSelf();
   bodies_.background = nullptr;
   bodies_.frontArt->removeSelf();
   bodies_.frontArt = nullptr;
-  effects_->stopAll();                                       // 11
-  engine_.particles().releaseAll();                          // 12
+}
+
+void TableScene::releaseEffects() {
+  effects_->stopAll();
+  engine_.particles().releaseAll();
   effects_->release();  // marks ours gone: nothing later may reach the next table's emitters
-  engine_.scenes().gotoScene(sceneName, Effect::crossfade);  // 13
 }
 
 void TableScene::disableInput() {
@@ -319,11 +320,12 @@ void TableScene::disableInput() {
 }
 
 void TableScene::clean() {
-  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
-  systemListener_.reset();
+  // Whatever the leave let run stops here, and only what this scene scheduled: a loader entered
+  // meanwhile keeps its own timers.
+  scope().cancelAll();
+  cancelFlipperReturns();
   engine_.audio().stopAll();
   sounds_.dispose(engine_.audio());
-  if (variant_.pendingRunUntilClean) cancelPendingWork();
   for (Group* group : {starGroup_, menuOverlay_, hudGroup_}) {
     while (group->numChildren() > 0) group->child(group->numChildren() - 1)->removeSelf();
     group->removeSelf();
@@ -333,15 +335,7 @@ void TableScene::clean() {
   shapes_.reset();
 }
 
-void TableScene::cancelPendingWork() {
-  // Only our own: the scene entered meanwhile (a level loader) may have scheduled its timers.
-  std::vector<FrameTimerHandle> timers = flowTimers_;
-  timers.insert(timers.end(), plunger_->pendingResets().begin(), plunger_->pendingResets().end());
-  timers.push_back(collectionTimer_);
-  std::sort(timers.begin(), timers.end(),
-            [](FrameTimerHandle a, FrameTimerHandle b) { return a.id > b.id; });  // ids grow with time
-  for (FrameTimerHandle timer : timers) engine_.frameTimers().cancel(timer);
-  flowTimers_.clear();
+void TableScene::cancelFlipperReturns() {
   leftFlipper_->cancelTransitions();
   rightFlipper_->cancelTransitions();
 }

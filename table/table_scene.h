@@ -31,7 +31,6 @@ namespace tiltwick::table {
 class TableScene : public engine::Scene {
  public:
   TableScene(engine::Engine& engine, libs::SharedState& shared, TableVariant variant);
-  ~TableScene() override;
 
   void clean() override;
   // Leaves for sceneName: stops the table, covers it and asks for the scene with a crossfade.
@@ -96,10 +95,15 @@ class TableScene : public engine::Scene {
   void followBallWithTrail();
   void buildOverlay();
   void buildMenuButton();
+  // Leave steps, in the order they run after the physics stops.
   // From the leave on, no touch on a button, the palette or the grid does anything.
   void disableInput();
-  // The FrameTimers this scene scheduled, newest first, then both flippers' return tweens.
-  void cancelPendingWork();
+  void removeContactHandlers();
+  void coverTable();
+  void removeTableArt();
+  void releaseEffects();
+  // Both flippers stop where a return has carried them.
+  void cancelFlipperReturns();
 
   // Game flow (game_flow.cpp).
   void showStars(int result);
@@ -118,9 +122,6 @@ class TableScene : public engine::Scene {
   // The layout: the editor opens, with the gate closed, when it holds no block.
   void loadLayout();
   void putBallOnPlunger();
-  // A one-shot FrameTimer the scene keeps track of, so that a scene gone without its leave
-  // leaves no call behind.
-  void scheduleOnce(double seconds, std::function<void()> call);
   float ballSpeed() const;
 
   void openEditor();
@@ -162,13 +163,7 @@ class TableScene : public engine::Scene {
   std::unique_ptr<BlockEditor> editor_;
   std::unique_ptr<MenuOverlay> overlay_;
 
-  engine::FrameTimerHandle collectionTimer_;
-  std::vector<engine::FrameTimerHandle> flowTimers_;
-  // Every rating offer still pending (`ratingTimer`), not only the latest.
-  std::vector<engine::TimerHandle> ratingOffers_;
   long collections_ = 0;
-  int mainLoopListener_ = 0;
-  std::optional<engine::SystemEventListenerId> systemListener_;
   bool leaving_ = false;
 };
 

@@ -86,8 +86,8 @@ void Engine::runFrame() {
   if (physics_->isRunning()) physics_->step();
   frameEvents_.emit(timeMs());
   frameTimers_.tick();
-  tweens_.step(frameMs);
-  timers_.advance(frameMs);
+  tweens_.stepFrame();
+  timers_.advanceFrame();
   particles_->update(frameMs);
   services_.update(frameMs);
   adOverlay_->update();

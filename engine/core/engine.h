@@ -19,6 +19,7 @@
 #include "engine/storage/documents_folder.h"
 #include "engine/timing/frame_events.h"
 #include "engine/timing/frame_timers.h"
+#include "engine/timing/scope.h"
 #include "engine/timing/timers.h"
 #include "engine/timing/tweens.h"
 
@@ -58,6 +59,8 @@ class Engine {
   FrameTimers& frameTimers() { return frameTimers_; }
   Tweens& tweens() { return tweens_; }
   Timers& timers() { return timers_; }
+  // The registries a Scope schedules in (every scene's scope is made from these).
+  Schedulers schedulers() { return {frameEvents_, frameTimers_, timers_, tweens_, device_}; }
   ParticleEffects& particles() { return *particles_; }
   DocumentsFolder& documents() { return documents_; }
   Device& device() { return device_; }

@@ -21,25 +21,17 @@ DeviceInfo DeviceInfo::thisMachine(bool simulator) {
   return info;
 }
 
-SystemEventListenerId Device::addSystemEventListener(SystemEventListener listener) {
-  const SystemEventListenerId id = nextListenerId_++;
-  listeners_[id] = std::move(listener);
-  return id;
+TaskHandle Device::addSystemEventListener(SystemEventListener listener) {
+  if (!listener) return {};
+  return listeners_.add(shareCall(std::move(listener)));
 }
-
-void Device::removeSystemEventListener(SystemEventListenerId id) { listeners_.erase(id); }
 
 void Device::emitSystemEvent(const std::string& type) {
   const SystemEvent event{type};
-  std::vector<SystemEventListenerId> ids;
-  for (const auto& entry : listeners_) ids.push_back(entry.first);
-  for (const SystemEventListenerId id : ids) {
-    const auto found = listeners_.find(id);
-    if (found == listeners_.end()) continue;
-    // A copy, so a listener that removes itself is not destroyed while it runs.
-    const SystemEventListener listener = found->second;
-    if (listener) listener(event);
-  }
+  listeners_.forEachMadeSoFar([&event](std::uint64_t, const SharedCall<SystemEventListener>& entry) {
+    const SharedCall<SystemEventListener> call = entry;
+    (*call)(event);
+  });
 }
 
 void Device::setSystemUiMode(const std::string& mode) { systemUiModes_.push_back(mode); }

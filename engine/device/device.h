@@ -2,10 +2,11 @@
 // What the game asks of the machine it runs on: its platform, the system events, quitting,
 // and the phone-only display settings, which here are recorded rather than applied.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/timing/registry.h"
 
 namespace tiltwick::engine {
 
@@ -29,7 +30,6 @@ struct SafeAreaInsets {
 };
 
 using SystemEventListener = std::function<void(const SystemEvent&)>;
-using SystemEventListenerId = int;
 
 class Device {
  public:
@@ -41,10 +41,10 @@ class Device {
   bool isSimulator() const { return info_.environment == "simulator"; }
   std::optional<int> androidApiLevel() const { return info_.androidApiLevel; }
 
-  // Listeners hear every system event in the order they were added. One may remove itself
-  // or another while an event is delivered; a listener added then hears the next event.
-  SystemEventListenerId addSystemEventListener(SystemEventListener listener);
-  void removeSystemEventListener(SystemEventListenerId id);
+  // Listeners hear every system event in the order they were added, until their handles go.
+  // One may remove itself or another while an event is delivered (one removed before its turn
+  // is not called); a listener added then hears the next event.
+  TaskHandle addSystemEventListener(SystemEventListener listener);
   void emitSystemEvent(const std::string& type);
 
   // Asks the main loop to end; it reads quitRequested once a frame.
@@ -69,8 +69,7 @@ class Device {
 
  private:
   DeviceInfo info_;
-  std::map<SystemEventListenerId, SystemEventListener> listeners_;
-  SystemEventListenerId nextListenerId_ = 1;
+  Registry<SharedCall<SystemEventListener>> listeners_;
   bool quitRequested_ = false;
   std::optional<bool> statusBarHidden_;
   std::vector<std::string> systemUiModes_;

@@ -40,7 +40,7 @@ void SceneManager::gotoScene(std::string name, Effect effect) {
 
 void SceneManager::applyPending() {
   // The fade also counts as over when its tween is gone early (a cancelAll of the tweens).
-  if (inTransition() && (*fadeDone_ || !tweens_.isActive(fadeIn_))) finishTransition();
+  if (inTransition() && (*fadeDone_ || !fadeIn_.isActive())) finishTransition();
   if (!pending_) return;
   const Request request = std::move(*pending_);
   pending_.reset();
@@ -87,10 +87,8 @@ void SceneManager::startCrossfade() {
 }
 
 void SceneManager::finishTransition() {
-  tweens_.cancel(fadeIn_);
-  tweens_.cancel(fadeOut_);
-  fadeIn_ = {};
-  fadeOut_ = {};
+  fadeIn_.reset();
+  fadeOut_.reset();
   if (Group* view = current_.view.get()) view->setAlpha(1);
   retire(std::exchange(leaving_, Shown{}));
 }

@@ -92,7 +92,7 @@ class SceneManager {
   std::optional<Request> pending_;
   Shown current_;
   Shown leaving_;
-  TweenHandle fadeIn_, fadeOut_;
+  TaskHandle fadeIn_, fadeOut_;
   // Shared with the fade's callback, which may outlive the manager inside the tween list.
   std::shared_ptr<bool> fadeDone_ = std::make_shared<bool>(false);
   EventHook hook_;

@@ -1,9 +1,11 @@
 #pragma once
 // The per-frame event: listeners called once a frame, in the order they were added.
-#include <cstdint>
+//
+// During an emit a listener may remove itself or another (one removed is not called later in
+// that emit; the running one finishes first) and may add listeners, which the next emit calls.
 #include <functional>
-#include <memory>
-#include <vector>
+
+#include "engine/timing/registry.h"
 
 namespace tiltwick::engine {
 
@@ -16,25 +18,15 @@ class FrameEvents {
  public:
   using Listener = std::function<void(const FrameEvent&)>;
 
-  // Returns the id to remove the listener with; an empty listener is not added and gets 0.
-  // A listener added during an emit is first called by the next one.
-  int addListener(Listener listener);
-  // Takes effect at once: a listener removed during an emit is not called later in it.
-  // An unknown or already removed id does nothing.
-  void removeListener(int id);
+  // The listener stays until its handle goes; an empty listener is not added (empty handle).
+  TaskHandle addListener(Listener listener);
   void emit(double timeMs);
 
   std::size_t size() const { return listeners_.size(); }
   long frame() const { return frame_; }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    // Shared so that a listener that removes itself stays alive until its call returns.
-    std::shared_ptr<const Listener> call;
-  };
-  std::vector<Entry> listeners_;
-  int nextId_ = 1;
+  Registry<SharedCall<Listener>> listeners_;
   long frame_ = 0;
 };
 

@@ -1,51 +1,22 @@
 #include "engine/timing/frame_timers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/timing/frame_rate.h"
-#include "engine/timing/records_by_id.h"
 
 namespace tiltwick::engine {
 
-using timing_detail::containsId;
-using timing_detail::findById;
-using timing_detail::nextInRange;
-
-namespace {
-// About 2.6 years of frames at most, so a silly delay cannot overflow the frame count.
-constexpr double maxDelayFrames = 1e10;
-}  // namespace
-
 long FrameTimers::delayFrames(double seconds) {
-  if (!(seconds > 0)) return 1;  // also catches NaN
-  const double frames = std::ceil(seconds * framesPerSecond - 1e-9);
-  return static_cast<long>(std::clamp(frames, 1.0, maxDelayFrames));
+  const Ticks ticks = ticksFromMs(seconds * 1000.0);
+  return static_cast<long>(std::max<Ticks>(1, (ticks + ticksPerFrame - 1) / ticksPerFrame));
 }
 
-FrameTimerHandle FrameTimers::schedule(double seconds, std::function<void()> call, int repeats) {
+TaskHandle FrameTimers::schedule(double seconds, std::function<void()> call, int repeats) {
   if (!call) return {};
   const long period = delayFrames(seconds);
-  const std::uint64_t id = nextId_++;
-  timers_.push_back({id, frame_ + period, period, std::max(repeats, 0),
-                     std::make_shared<const std::function<void()>>(std::move(call))});
-  return {id};
+  return timers_.add({frame_ + period, period, std::max(repeats, 0), shareCall(std::move(call))});
 }
-
-void FrameTimers::cancel(FrameTimerHandle handle) {
-  auto it = findById(timers_, handle.id);
-  if (it != timers_.end()) timers_.erase(it);
-}
-
-void FrameTimers::cancelAll() {
-  // Taken out first, so a destructor of something a call held sees an empty registry.
-  std::vector<Record> cancelled = std::move(timers_);
-  timers_.clear();
-  while (!cancelled.empty()) cancelled.pop_back();
-}
-
-bool FrameTimers::isActive(FrameTimerHandle handle) const { return containsId(timers_, handle.id); }
 
 void FrameTimers::beginFrame() {
   ++frame_;
@@ -55,21 +26,17 @@ void FrameTimers::beginFrame() {
 void FrameTimers::tick() {
   if (!frameBegun_) ++frame_;
   frameBegun_ = false;
-  // Timers scheduled by these calls have larger ids and are due later anyway.
-  const std::uint64_t lastId = nextId_ - 1;
-  std::uint64_t seenId = 0;
-  while (Record* r = nextInRange(timers_, seenId, lastId)) {
-    seenId = r->id;
-    if (r->dueFrame > frame_) continue;
-    const std::shared_ptr<const std::function<void()>> call = r->call;
-    if (r->callsLeft == 1) {
-      timers_.erase(findById(timers_, r->id));
+  timers_.forEachMadeSoFar([this](std::uint64_t id, Timer& timer) {
+    if (timer.dueFrame > frame_) return;
+    const SharedCall<std::function<void()>> call = timer.call;
+    if (timer.callsLeft == 1) {
+      timers_.cancelTask(id);
     } else {
-      if (r->callsLeft > 1) --r->callsLeft;
-      r->dueFrame += r->periodFrames;
+      if (timer.callsLeft > 1) --timer.callsLeft;
+      timer.dueFrame += timer.periodFrames;
     }
     (*call)();
-  }
+  });
 }
 
 }  // namespace tiltwick::engine

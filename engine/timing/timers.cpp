@@ -1,55 +1,33 @@
 #include "engine/timing/timers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
-
-#include "engine/timing/frame_rate.h"
-#include "engine/timing/records_by_id.h"
 
 namespace tiltwick::engine {
 
-using timing_detail::containsId;
-using timing_detail::findById;
-
-TimerHandle Timers::performWithDelay(double delayMs, std::function<void()> call, int iterations) {
+TaskHandle Timers::performWithDelay(double delayMs, std::function<void()> call, int iterations) {
   if (!call) return {};
-  if (!(delayMs > 0)) delayMs = 0;  // also catches NaN
-  const std::uint64_t id = nextId_++;
-  timers_.push_back({id, nowMs_ + delayMs, delayMs, std::max(iterations, 0),
-                     std::make_shared<const std::function<void()>>(std::move(call))});
-  return {id};
+  const Ticks period = ticksFromMs(delayMs);
+  return timers_.add({nowTicks_ + period, period, std::max(iterations, 0), shareCall(std::move(call))});
 }
 
-void Timers::cancel(TimerHandle handle) {
-  auto it = findById(timers_, handle.id);
-  if (it != timers_.end()) timers_.erase(it);
-}
-
-void Timers::cancelAll() {
-  std::vector<Record> cancelled = std::move(timers_);
-  timers_.clear();
-}
-
-bool Timers::isActive(TimerHandle handle) const { return containsId(timers_, handle.id); }
-
-void Timers::advance(double elapsedMs) {
-  if (elapsedMs > 0) nowMs_ += elapsedMs;
-  // Who is due is decided once, before any call: timers made by a call wait for the next advance.
-  std::vector<std::pair<double, std::uint64_t>> due;
-  for (const Record& r : timers_)
-    if (r.dueMs <= nowMs_ + dueToleranceMs) due.emplace_back(r.dueMs, r.id);
+void Timers::advanceTicks(Ticks elapsed) {
+  nowTicks_ += elapsed;
+  std::vector<std::pair<Ticks, std::uint64_t>> due;
+  timers_.forEach([&](std::uint64_t id, const Timer& timer) {
+    if (timer.dueTicks <= nowTicks_) due.emplace_back(timer.dueTicks, id);
+  });
   std::sort(due.begin(), due.end());
 
-  for (const auto& [dueMs, id] : due) {
-    auto it = findById(timers_, id);
-    if (it == timers_.end()) continue;  // cancelled by an earlier call
-    const std::shared_ptr<const std::function<void()>> call = it->call;
-    if (it->callsLeft == 1) {
-      timers_.erase(it);
+  for (const auto& [dueTicks, id] : due) {
+    Timer* timer = timers_.find(id);
+    if (!timer) continue;  // cancelled by an earlier call
+    const SharedCall<std::function<void()>> call = timer->call;
+    if (timer->callsLeft == 1) {
+      timers_.cancelTask(id);
     } else {
-      if (it->callsLeft > 1) --it->callsLeft;
-      it->dueMs += it->delayMs;
+      if (timer->callsLeft > 1) --timer->callsLeft;
+      timer->dueTicks += timer->periodTicks;
     }
     (*call)();
   }

@@ -1,47 +1,43 @@
 #pragma once
-// Millisecond timers: a call after a delay, once, a number of times or for ever.
-#include <cstdint>
+// Millisecond timers: a call after a delay, once, a number of times or for ever. Time moves on
+// by whole frames from the engine (or by any time a test gives), counted in exact ticks.
+//
+// Who is due is decided before the first call of an advance: a call may cancel any timer (one
+// cancelled before its turn is not called; itself: its call runs to its end) or cancel all, and
+// a timer it makes fires in a later advance at the earliest, even with delay 0.
 #include <functional>
-#include <memory>
-#include <vector>
+
+#include "engine/timing/frame_rate.h"
+#include "engine/timing/registry.h"
 
 namespace tiltwick::engine {
-
-struct TimerHandle {
-  std::uint64_t id = 0;  // 0: no timer (a default handle is harmless everywhere)
-  bool operator==(const TimerHandle&) const = default;
-};
 
 class Timers {
  public:
   // The call comes `delayMs` after now, then every `delayMs` again; iterations 0 or negative
   // repeat for ever. A negative or non-number delay counts as 0. A timer fires at most once per
-  // advance, so one made during an advance (even with delay 0) fires in a later advance at the
-  // earliest. An empty call makes no timer and gets a default handle.
-  TimerHandle performWithDelay(double delayMs, std::function<void()> call, int iterations = 1);
-  // Cancelling a fired, cancelled or default handle does nothing; a timer cancelled from inside
-  // a call of the same advance is not called.
-  void cancel(TimerHandle handle);
-  void cancelAll();
+  // advance. An empty call makes no timer and gets an empty handle.
+  TaskHandle performWithDelay(double delayMs, std::function<void()> call, int iterations = 1);
+  void cancelAll() { timers_.cancelAll(); }
   // Moves the clock on and fires every timer now due, earliest due time first (equal times in
   // the order the timers were made).
-  void advance(double elapsedMs);
+  void advanceFrame() { advanceTicks(ticksPerFrame); }
+  void advance(double elapsedMs) { advanceTicks(ticksFromMs(elapsedMs)); }
 
-  bool isActive(TimerHandle handle) const;
   std::size_t size() const { return timers_.size(); }
-  double nowMs() const { return nowMs_; }
+  double nowMs() const { return static_cast<double>(nowTicks_) / ticksPerMs; }
 
  private:
-  struct Record {
-    std::uint64_t id;
-    double dueMs;
-    double delayMs;
+  struct Timer {
+    Ticks dueTicks;
+    Ticks periodTicks;
     int callsLeft;  // 0: for ever
-    std::shared_ptr<const std::function<void()>> call;
+    SharedCall<std::function<void()>> call;
   };
-  std::vector<Record> timers_;
-  std::uint64_t nextId_ = 1;
-  double nowMs_ = 0;
+  void advanceTicks(Ticks elapsed);
+
+  Registry<Timer> timers_;
+  Ticks nowTicks_ = 0;
 };
 
 }  // namespace tiltwick::engine

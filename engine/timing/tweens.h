@@ -1,7 +1,9 @@
 #pragma once
 // Tweens: display-object properties moved from their values at the start to end values over a
 // time, along an easing curve.
-#include <cstdint>
+//
+// During a step a tween's onComplete (run once it has left the registry) may start, cancel or
+// test tweens freely: one it starts first moves in the next step, one it cancels stops at once.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,13 +11,10 @@
 #include "engine/display/display_object.h"
 #include "engine/display/watch.h"
 #include "engine/timing/easing.h"
+#include "engine/timing/frame_rate.h"
+#include "engine/timing/registry.h"
 
 namespace tiltwick::engine {
-
-struct TweenHandle {
-  std::uint64_t id = 0;  // 0: no tween
-  bool operator==(const TweenHandle&) const = default;
-};
 
 // Written as {timeMs}, {timeMs, delayMs, easing} or {timeMs, delayMs, easing, onComplete}.
 struct TweenOptions {
@@ -35,17 +34,14 @@ class Tweens {
   // The start values are read when the delay has passed, at the first step that reaches it (with
   // no delay: the first step). The step that reaches the end sets the end values exactly. Several
   // tweens may drive one object; where two drive the same property, the later one made wins.
-  TweenHandle to(DisplayObject& target, std::vector<std::pair<Property, float>> endValues,
-                 TweenOptions options);
-  // Leaves the properties where they are. A finished, cancelled or default handle does nothing.
-  void cancel(TweenHandle handle);
-  void cancelAll();
-  // Moves every tween on by elapsedMs, in the order they were made. A tween made during a step
-  // (by an onComplete, say) first moves in the next step; one cancelled during it stops at once.
-  // A tween whose target was destroyed ends silently.
-  void step(double elapsedMs);
+  // Cancelling (dropping the handle) leaves the properties where they are.
+  TaskHandle to(DisplayObject& target, std::vector<std::pair<Property, float>> endValues, TweenOptions options);
+  void cancelAll() { tweens_.cancelAll(); }
+  // Moves every tween on, in the order they were made: by one frame, or by any time a test
+  // gives. A tween whose target was destroyed ends silently.
+  void stepFrame() { stepTicks(ticksPerFrame); }
+  void step(double elapsedMs) { stepTicks(ticksFromMs(elapsedMs)); }
 
-  bool isActive(TweenHandle handle) const;
   std::size_t size() const { return tweens_.size(); }
 
  private:
@@ -54,22 +50,21 @@ class Tweens {
     float start;
     float end;
   };
-  struct Record {
-    std::uint64_t id;
+  struct Tween {
     Watch<DisplayObject> target;
     std::vector<Channel> channels;
-    double timeMs;
-    double delayMs;
+    Ticks time;
+    Ticks delay;
     Easing easing;
     std::function<void()> onComplete;
-    double elapsedMs = 0;
+    Ticks elapsed = 0;
     bool started = false;
   };
   // Returns whether the tween reached its end in this step.
-  static bool advance(Record& tween, double elapsedMs);
+  static bool advance(Tween& tween, Ticks elapsed);
+  void stepTicks(Ticks elapsed);
 
-  std::vector<Record> tweens_;  // oldest first
-  std::uint64_t nextId_ = 1;
+  Registry<Tween> tweens_;
 };
 
 }  // namespace tiltwick::engine

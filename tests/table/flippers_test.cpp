@@ -34,8 +34,8 @@ class FlipperTest : public ::testing::Test {
   BodyType type(Flipper& flipper) { return flipper.body()->type(); }
   float motor(Flipper& flipper) { return flipper.joint()->motorSpeed(); }
   bool anyReturnRunning(Flipper& flipper) {
-    for (engine::TweenHandle t : flipper.returnTweens())
-      if (f.engine().tweens().isActive(t)) return true;
+    for (const engine::TaskRef& t : flipper.returnTweens())
+      if (t.isActive()) return true;
     return false;
   }
   // The ball's contact handler as the world calls it, with the flipper as the other body.
@@ -118,7 +118,7 @@ TEST_F(FlipperTest, ReleaseEndedAndCancelledAllReturnInTwoHundredMs) {
     EXPECT_GT(flipper.paddle().rotation(), 0);
     g.h.step(1);
     EXPECT_FLOAT_EQ(flipper.paddle().rotation(), 35);
-    EXPECT_FALSE(g.engine().tweens().isActive(flipper.returnTweens()[0]));
+    EXPECT_FALSE(flipper.returnTweens()[0].isActive());
     EXPECT_EQ(flipper.body()->type(), BodyType::staticBody);
   }
 }
@@ -191,7 +191,7 @@ TEST_F(FlipperTest, APressCancelsEveryReturnStillRunning) {
   ASSERT_EQ(left().returnTweens().size(), 2u);
   const auto both = left().returnTweens();
   pressLeft();
-  for (engine::TweenHandle t : both) EXPECT_FALSE(f.engine().tweens().isActive(t));
+  for (const engine::TaskRef& t : both) EXPECT_FALSE(t.isActive());
   EXPECT_TRUE(left().returnTweens().empty());
   f.h.step(4);
   EXPECT_NEAR(left().paddle().rotation(), -35, 1.5);  // nothing pulls it back down

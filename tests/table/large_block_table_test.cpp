@@ -23,8 +23,8 @@ const int kCrossfadeFrames = 2 + static_cast<int>(engine::SceneManager::crossfad
 // REPLAY's loader as a stand-in: on entry it schedules its own timer that enters level 1's table.
 class LoaderStub : public engine::Scene {
  public:
-  LoaderStub(engine::Engine& engine, engine::FrameTimerHandle& timer) {
-    timer = engine.frameTimers().schedule(1.0, [&engine] { engine.scenes().gotoScene(kMainScene); });
+  LoaderStub(engine::Engine& engine, engine::TaskRef& timer) : Scene(engine.schedulers()) {
+    timer = scope().frameTimer(1.0, [&engine] { engine.scenes().gotoScene(kMainScene); });
   }
 };
 
@@ -364,7 +364,7 @@ TEST_F(LargeBlockTable, EditLevelInTheMiddleOfAGameResetsItAndLeavesTheBest) {
 }
 
 TEST_F(LargeBlockTable, ReplayLeadsThroughTheLoaderToLevelOnesOwnTable) {
-  engine::FrameTimerHandle loaderTimer;
+  engine::TaskRef loaderTimer;
   f.engine().scenes().registerScene("load-level-1", [this, &loaderTimer] {
     ++entries["load-level-1"];
     return std::make_unique<LoaderStub>(f.engine(), loaderTimer);
@@ -374,7 +374,7 @@ TEST_F(LargeBlockTable, ReplayLeadsThroughTheLoaderToLevelOnesOwnTable) {
   tapReplay();
   ASSERT_EQ(entries["load-level-1"], 1);
   engine::FrameTimers& timers = f.engine().frameTimers();
-  ASSERT_TRUE(timers.isActive(loaderTimer));
+  ASSERT_TRUE(loaderTimer.isActive());
   // Until clean, the table's own collection timer runs beside the loader's.
   EXPECT_TRUE(f.engine().scenes().inTransition());
   EXPECT_EQ(timers.size(), 2u);
@@ -383,7 +383,7 @@ TEST_F(LargeBlockTable, ReplayLeadsThroughTheLoaderToLevelOnesOwnTable) {
   ASSERT_FALSE(f.engine().scenes().inTransition());
   EXPECT_EQ(f.engine().scenes().currentName(), "load-level-1");
   // clean took only what the table had scheduled.
-  EXPECT_TRUE(timers.isActive(loaderTimer));
+  EXPECT_TRUE(loaderTimer.isActive());
   EXPECT_EQ(timers.size(), 1u);
 
   f.h.step(30);

@@ -183,7 +183,7 @@ TEST_F(TableSceneTest, LeaveStopsEverythingOnceAndAsksForTheSceneWithACrossfade)
   EXPECT_FALSE(e.physics().isRunning());
   EXPECT_EQ(e.physics().bodyCount(), 0u);
   EXPECT_FALSE(table->plunger().pull().listensForTouches());
-  for (engine::TweenHandle t : table->leftFlipper().returnTweens()) EXPECT_FALSE(e.tweens().isActive(t));
+  for (const engine::TaskRef& t : table->leftFlipper().returnTweens()) EXPECT_FALSE(t.isActive());
   EXPECT_EQ(e.particles().emitterCount(), 0u);
   engine::Group& group = table->levelGroup();
   EXPECT_EQ(group.child(group.numChildren() - 1), table->bodies().fadeCurtain);

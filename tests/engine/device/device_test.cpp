@@ -20,12 +20,13 @@ TEST(DeviceInfoTest, ThisMachineIsLinuxWithoutAnAndroidLevel) {
 TEST(DeviceTest, SystemEventsReachEveryListenerInOrder) {
   Device device(DeviceInfo{"Linux", "6.1", "device", std::nullopt});
   std::vector<std::string> heard;
-  device.addSystemEventListener([&](const SystemEvent& e) { heard.push_back("first " + e.type); });
-  const auto second = device.addSystemEventListener(
+  const TaskHandle first =
+      device.addSystemEventListener([&](const SystemEvent& e) { heard.push_back("first " + e.type); });
+  TaskHandle second = device.addSystemEventListener(
       [&](const SystemEvent& e) { heard.push_back("second " + e.type); });
 
   device.emitSystemEvent("applicationExit");
-  device.removeSystemEventListener(second);
+  second.reset();
   device.emitSystemEvent("applicationSuspend");
 
   EXPECT_EQ(heard, (std::vector<std::string>{"first applicationExit", "second applicationExit",
@@ -35,13 +36,13 @@ TEST(DeviceTest, SystemEventsReachEveryListenerInOrder) {
 TEST(DeviceTest, AListenerMayRemoveListenersWhileAnEventIsDelivered) {
   Device device(DeviceInfo{"Linux", "6.1", "device", std::nullopt});
   std::vector<std::string> heard;
-  SystemEventListenerId self = 0, later = 0;
+  TaskHandle self, later;
   // A scene's exit handler quits and removes itself and the next scene's handler.
   self = device.addSystemEventListener([&](const SystemEvent&) {
     heard.push_back("self");
     device.quit();
-    device.removeSystemEventListener(self);
-    device.removeSystemEventListener(later);
+    self.reset();
+    later.reset();
   });
   later = device.addSystemEventListener([&](const SystemEvent&) { heard.push_back("later"); });
 

@@ -21,61 +21,64 @@ class TimersTest : public ::testing::Test {
   std::function<void()> record(const std::string& name) {
     return [this, name] { calls.push_back(name + "@" + std::to_string(frame)); };
   }
+  // Holds a timer for the rest of the test (a dropped handle cancels).
+  void keep(TaskHandle handle) { kept.push_back(std::move(handle)); }
   Timers timers;
+  std::vector<TaskHandle> kept;
   int frame = 0;
   std::vector<std::string> calls;
 };
 
 TEST_F(TimersTest, OneShotFiresOnTheFrameItsTimeIsReachedDespiteFloatSums) {
-  timers.performWithDelay(1000, record("second"));  // 30 frames of 1000/30 ms
-  timers.performWithDelay(500, record("half"));
-  timers.performWithDelay(0, record("now"));
+  keep(timers.performWithDelay(1000, record("second")));  // 30 frames of 1000/30 ms
+  keep(timers.performWithDelay(500, record("half")));
+  keep(timers.performWithDelay(0, record("now")));
   runFrames(60);
   EXPECT_EQ(calls, (std::vector<std::string>{"now@1", "half@15", "second@30"}));
   EXPECT_EQ(timers.size(), 0u);
 }
 
 TEST_F(TimersTest, RepeatingTimerKeepsItsPeriodAndCountsIterations) {
-  timers.performWithDelay(100, record("three"), 3);
-  timers.performWithDelay(1000, record("ever"), 0);
+  keep(timers.performWithDelay(100, record("three"), 3));
+  keep(timers.performWithDelay(1000, record("ever"), 0));
   runFrames(95);
   EXPECT_EQ(calls, (std::vector<std::string>{"three@3", "three@6", "three@9", "ever@30", "ever@60", "ever@90"}));
   EXPECT_EQ(timers.size(), 1u);
 }
 
 TEST_F(TimersTest, DueTimersFireInDueTimeOrderThenInTheOrderMade) {
-  timers.performWithDelay(30, record("late"));
-  timers.performWithDelay(10, record("early"));
-  timers.performWithDelay(30, record("lateToo"));
+  keep(timers.performWithDelay(30, record("late")));
+  keep(timers.performWithDelay(10, record("early")));
+  keep(timers.performWithDelay(30, record("lateToo")));
   timers.advance(100);
   EXPECT_EQ(calls, (std::vector<std::string>{"early@0", "late@0", "lateToo@0"}));
 }
 
 TEST_F(TimersTest, CancelStopsATimerAndStaleOrDefaultHandlesDoNothing) {
-  const TimerHandle fired = timers.performWithDelay(0, record("fired"));
-  const TimerHandle rating = timers.performWithDelay(1000, record("rating"));
+  TaskHandle fired = timers.performWithDelay(0, record("fired"));
+  TaskHandle rating = timers.performWithDelay(1000, record("rating"));
   runFrames(1);
-  timers.cancel(fired);
-  timers.cancel(TimerHandle{});
-  EXPECT_TRUE(timers.isActive(rating));
-  timers.cancel(rating);
-  timers.cancel(rating);
-  EXPECT_FALSE(timers.isActive(rating));
+  fired.reset();
+  TaskHandle{}.reset();
+  EXPECT_TRUE(rating.isActive());
+  rating.reset();
+  rating.reset();
+  EXPECT_FALSE(rating.isActive());
   runFrames(60);
   EXPECT_EQ(calls, std::vector<std::string>{"fired@1"});
 }
 
 TEST_F(TimersTest, CallsMayCancelAndStartTimersDuringAnAdvance) {
-  TimerHandle victim, self;
-  timers.performWithDelay(10, [&] {
+  TaskHandle victim, self;
+  keep(timers.performWithDelay(10, [&] {
     record("first")();
-    timers.cancel(victim);
-    timers.performWithDelay(0, record("startedInside"));
-  });
+    victim.reset();
+    keep(timers.performWithDelay(0, record("startedInside")));
+  }));
   victim = timers.performWithDelay(10, record("victim"));
   self = timers.performWithDelay(10, [&] {
     record("self")();
-    timers.cancel(self);
+    self.reset();
   }, 0);
   timers.advance(1000);  // far past every due time: a new timer still waits for the next advance
   EXPECT_EQ(calls, (std::vector<std::string>{"first@0", "self@0"}));
@@ -85,8 +88,8 @@ TEST_F(TimersTest, CallsMayCancelAndStartTimersDuringAnAdvance) {
 }
 
 TEST_F(TimersTest, CancelAllInsideACallStopsTheRest) {
-  timers.performWithDelay(10, [&] { timers.cancelAll(); calls.push_back("all"); });
-  timers.performWithDelay(10, record("next"));
+  keep(timers.performWithDelay(10, [&] { timers.cancelAll(); calls.push_back("all"); }));
+  keep(timers.performWithDelay(10, record("next")));
   timers.advance(20);
   EXPECT_EQ(calls, std::vector<std::string>{"all"});
   EXPECT_EQ(timers.size(), 0u);

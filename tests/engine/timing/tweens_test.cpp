@@ -16,8 +16,11 @@ class TweensTest : public ::testing::Test {
   void runFrames(int frames) {
     for (int i = 0; i < frames; ++i) tweens.step(frameMs);
   }
+  // Holds a tween for the rest of the test (a dropped handle cancels).
+  void keep(TaskHandle handle) { kept.push_back(std::move(handle)); }
   Group stage;
   Tweens tweens;
+  std::vector<TaskHandle> kept;
   std::vector<std::string> log;
 };
 
@@ -39,8 +42,8 @@ TEST_F(TweensTest, EndValuesAreExactEvenWhenStepsDoNotDivideTheTime) {
   r.setRotation(-35);
   bool done = false;
   // 150 ms is four and a half frames: the fifth step overshoots and must land on the end values.
-  tweens.to(r, {{Property::x, 186}, {Property::y, 903}, {Property::rotation, 35}},
-            {150, 0, Easing::linear, [&] { done = true; }});
+  keep(tweens.to(r, {{Property::x, 186}, {Property::y, 903}, {Property::rotation, 35}},
+            {150, 0, Easing::linear, [&] { done = true; }}));
   runFrames(4);
   EXPECT_FALSE(done);
   EXPECT_NEAR(r.rotation(), -35 + 70 * (4 * frameMs / 150), 1e-3);
@@ -54,17 +57,17 @@ TEST_F(TweensTest, EndValuesAreExactEvenWhenStepsDoNotDivideTheTime) {
 
 TEST_F(TweensTest, ATimeThatIsAWholeNumberOfFramesEndsOnItsLastFrameDespiteFloatSums) {
   Rect& r = flipper();
-  const TweenHandle h = tweens.to(r, {{Property::x, 100}}, {200});  // 6 frames
+  TaskHandle h = tweens.to(r, {{Property::x, 100}}, {200});  // 6 frames
   runFrames(5);
-  EXPECT_TRUE(tweens.isActive(h));
+  EXPECT_TRUE(h.isActive());
   runFrames(1);
-  EXPECT_FALSE(tweens.isActive(h));
+  EXPECT_FALSE(h.isActive());
   EXPECT_EQ(r.x(), 100.0f);
 }
 
 TEST_F(TweensTest, OutQuadIsThreeQuartersOfTheWayAtHalfTime) {
   Rect& r = flipper();
-  tweens.to(r, {{Property::alpha, 1}, {Property::xScale, 1}}, {400, 0, Easing::outQuad});
+  keep(tweens.to(r, {{Property::alpha, 1}, {Property::xScale, 1}}, {400, 0, Easing::outQuad}));
   r.setAlpha(0);
   r.setXScale(0.01f);  // start values are read at the first step, not when the tween is made
   tweens.step(200);
@@ -75,7 +78,7 @@ TEST_F(TweensTest, OutQuadIsThreeQuartersOfTheWayAtHalfTime) {
 TEST_F(TweensTest, DelayHoldsTheObjectAndTheStartIsReadWhenTheDelayEnds) {
   Rect& r = flipper();
   r.setAlpha(0);
-  tweens.to(r, {{Property::alpha, 1}}, {700, 200, Easing::linear});
+  keep(tweens.to(r, {{Property::alpha, 1}}, {700, 200, Easing::linear}));
   tweens.step(100);
   EXPECT_EQ(r.alpha(), 0.0f);
   r.setAlpha(0.5f);  // changed during the delay: the tween starts from here
@@ -90,11 +93,11 @@ TEST_F(TweensTest, DelayHoldsTheObjectAndTheStartIsReadWhenTheDelayEnds) {
 TEST_F(TweensTest, CancelLeavesValuesWhereTheyAreAndCallsNothing) {
   Rect& r = flipper();
   bool completed = false;
-  const TweenHandle h = tweens.to(r, {{Property::x, 90}}, {90, 0, Easing::linear, [&] { completed = true; }});
+  TaskHandle h = tweens.to(r, {{Property::x, 90}}, {90, 0, Easing::linear, [&] { completed = true; }});
   tweens.step(30);
-  tweens.cancel(h);
-  tweens.cancel(h);             // a second cancel does nothing
-  tweens.cancel(TweenHandle{});  // nor does a default handle
+  h.reset();
+  h.reset();             // a second cancel does nothing
+  TaskHandle{}.reset();  // nor does a default handle
   runFrames(10);
   EXPECT_FLOAT_EQ(r.x(), 30.0f);
   EXPECT_FALSE(completed);
@@ -102,10 +105,10 @@ TEST_F(TweensTest, CancelLeavesValuesWhereTheyAreAndCallsNothing) {
 
 TEST_F(TweensTest, OnCompleteMayStartAnotherTweenOnTheSameObjectWhichMovesFromTheNextStep) {
   Rect& r = flipper();
-  tweens.to(r, {{Property::x, 100}}, {100, 0, Easing::linear, [&] {
+  keep(tweens.to(r, {{Property::x, 100}}, {100, 0, Easing::linear, [&] {
               log.push_back("first done at " + std::to_string(int(r.x())));
-              tweens.to(r, {{Property::x, 0}}, {100, 0, Easing::linear, [&] { log.push_back("back"); }});
-            }});
+              keep(tweens.to(r, {{Property::x, 0}}, {100, 0, Easing::linear, [&] { log.push_back("back"); }}));
+            }}));
   tweens.step(100);
   EXPECT_EQ(r.x(), 100.0f);
   tweens.step(50);
@@ -118,14 +121,14 @@ TEST_F(TweensTest, OnCompleteMayStartAnotherTweenOnTheSameObjectWhichMovesFromTh
 TEST_F(TweensTest, CallbacksMayCancelOtherTweensOrAllOfThemMidStep) {
   Rect& a = flipper();
   Rect& b = flipper();
-  TweenHandle later;
-  tweens.to(a, {{Property::x, 10}}, {10, 0, Easing::linear, [&] { tweens.cancel(later); }});
+  TaskHandle later;
+  keep(tweens.to(a, {{Property::x, 10}}, {10, 0, Easing::linear, [&] { later.reset(); }}));
   later = tweens.to(b, {{Property::x, 10}}, {10});
   tweens.step(20);
   EXPECT_EQ(b.x(), 0.0f);
 
-  tweens.to(a, {{Property::y, 10}}, {10, 0, Easing::linear, [&] { tweens.cancelAll(); }});
-  tweens.to(b, {{Property::y, 10}}, {10});
+  keep(tweens.to(a, {{Property::y, 10}}, {10, 0, Easing::linear, [&] { tweens.cancelAll(); }}));
+  keep(tweens.to(b, {{Property::y, 10}}, {10}));
   tweens.step(20);
   EXPECT_EQ(b.y(), 0.0f);
   EXPECT_EQ(tweens.size(), 0u);
@@ -133,8 +136,8 @@ TEST_F(TweensTest, CallbacksMayCancelOtherTweensOrAllOfThemMidStep) {
 
 TEST_F(TweensTest, TwoTweensOnOneObjectDriveTheirOwnPropertiesAndTheLaterWinsWhereTheyShareOne) {
   Rect& r = flipper();
-  tweens.to(r, {{Property::x, 100}, {Property::y, 100}}, {100});
-  tweens.to(r, {{Property::y, -100}}, {100});
+  keep(tweens.to(r, {{Property::x, 100}, {Property::y, 100}}, {100}));
+  keep(tweens.to(r, {{Property::y, -100}}, {100}));
   tweens.step(50);
   EXPECT_FLOAT_EQ(r.x(), 50.0f);
   tweens.step(50);
@@ -145,18 +148,18 @@ TEST_F(TweensTest, TwoTweensOnOneObjectDriveTheirOwnPropertiesAndTheLaterWinsWhe
 TEST_F(TweensTest, ATweenWhoseTargetWasDestroyedEndsSilently) {
   Rect& r = flipper();
   bool completed = false;
-  const TweenHandle h = tweens.to(r, {{Property::x, 100}}, {100, 0, Easing::linear, [&] { completed = true; }});
+  TaskHandle h = tweens.to(r, {{Property::x, 100}}, {100, 0, Easing::linear, [&] { completed = true; }});
   tweens.step(10);
   r.removeSelf();
   tweens.step(200);
-  EXPECT_FALSE(tweens.isActive(h));
+  EXPECT_FALSE(h.isActive());
   EXPECT_FALSE(completed);
 }
 
 TEST_F(TweensTest, AZeroTimeTweenSetsTheEndAtItsFirstStep) {
   Rect& r = flipper();
   bool completed = false;
-  tweens.to(r, {{Property::yScale, 3}}, {0, 0, Easing::linear, [&] { completed = true; }});
+  keep(tweens.to(r, {{Property::yScale, 3}}, {0, 0, Easing::linear, [&] { completed = true; }}));
   EXPECT_EQ(r.yScale(), 1.0f);
   tweens.step(frameMs);
   EXPECT_EQ(r.yScale(), 3.0f);
