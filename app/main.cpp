@@ -10,8 +10,13 @@
 int main(int argc, char** argv) {
   tiltwick::engine::AppInfo app;
   app.name = "Tiltwick";
+  app.program = "tiltwick";
   app.version = "1.2";
+  app.documentsFolderName = "tiltwick";
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
+  // The first scene a headless run can enter today; the title screen once it exists.
+  app.sampleScene = "level1";
+  app.adCard = {.font = "DroidSans-Bold", .title = "ADVERTISEMENT", .hint = "tap to close"};
   tiltwick::libs::SharedState shared;
   app.start = [&shared](tiltwick::engine::Engine& engine) {
     tiltwick::screens::startGame(engine, shared);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/letterbox.h"
+
 namespace tiltwick::table {
 
 using namespace engine;
@@ -9,10 +11,10 @@ using namespace engine;
 namespace {
 
 // The palette's looks, in points within the palette group.
-constexpr Size kPanelSize{768, 280};
-constexpr Point kPanelCentre{300, 100};
+constexpr Size kPanelSize{bleedArea.width, 280};
+constexpr Point kPanelCentre{contentCentre.x, 100};
 constexpr Color kPanelColour{0, 0, 0, 255};
-constexpr TextBox kHintBox{0, -35, 600, 30};
+constexpr TextBox kHintBox{0, -35, contentArea.width, 30};
 constexpr const char* kHintFont = "DroidSans-Bold";
 constexpr float kHintFontSize = 20;
 constexpr Color kHintColour{255, 255, 255, 255};

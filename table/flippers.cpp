@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/physics/world_settings.h"
+#include "engine/render/letterbox.h"
 #include "engine/timing/frame_rate.h"
 #include "table/table_tuning.h"
 
@@ -14,7 +15,7 @@ using namespace engine;
 using physics::BodyType;
 
 namespace {
-constexpr float kContentWidth = 600;
+constexpr float kContentWidth = contentArea.width;
 constexpr float kStopSensorDx = 70;
 constexpr float kStopSensorDy = -50;
 constexpr float kJointLimit = 35;

@@ -1,5 +1,7 @@
 #include "table/table_bodies.h"
 
+#include "engine/render/letterbox.h"
+
 namespace tiltwick::table {
 
 using namespace engine;
@@ -12,12 +14,20 @@ struct LetterboxFill {
   float width, height, x, y;
 };
 
-// They widen the picture to 768 × 1136 so the letterbox bars are filled.
+// The bleed's four strips beyond the content, so the letterbox bars are filled.
+constexpr float kContentRight = contentArea.x + contentArea.width;
+constexpr float kContentBottom = contentArea.y + contentArea.height;
+constexpr float kBleedRight = bleedArea.x + bleedArea.width;
+constexpr float kBleedBottom = bleedArea.y + bleedArea.height;
 constexpr LetterboxFill kLetterboxFills[] = {
-    {"background-extra-top.png", 768, 56, 300, -28},
-    {"background-extra-bottom.png", 768, 56, 300, 1052},
-    {"background-extra-left.png", 84, 1136, -42, 512},
-    {"background-extra-right.png", 84, 1136, 642, 512},
+    {"background-extra-top.png", bleedArea.width, contentArea.y - bleedArea.y, contentCentre.x,
+     (bleedArea.y + contentArea.y) / 2},
+    {"background-extra-bottom.png", bleedArea.width, kBleedBottom - kContentBottom, contentCentre.x,
+     (kContentBottom + kBleedBottom) / 2},
+    {"background-extra-left.png", contentArea.x - bleedArea.x, bleedArea.height,
+     (bleedArea.x + contentArea.x) / 2, contentCentre.y},
+    {"background-extra-right.png", kBleedRight - kContentRight, bleedArea.height,
+     (kContentRight + kBleedRight) / 2, contentCentre.y},
 };
 
 Image& addImage(Group& group, const char* file, float width, float height, float x, float y) {
@@ -37,17 +47,18 @@ void addStaticOutline(PhysicsWorld& world, DisplayObject& object, const physics:
 
 void buildTableBackdrop(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world,
                         const shapedefs::ShapeTable& shapes) {
-  bodies.background = levelGroup.add<Rect>(600.0f, 1024.0f);
+  bodies.background = levelGroup.add<Rect>(contentArea.width, contentArea.height);
   bodies.background->name = "background";
   bodies.background->fill = {120, 200, 255, 255};
-  bodies.background->setPosition(300, 512);
+  bodies.background->setPosition(contentCentre.x, contentCentre.y);
 
   for (std::size_t i = 0; i < std::size(kLetterboxFills); ++i) {
     const LetterboxFill& fill = kLetterboxFills[i];
     bodies.letterboxFills[i] = &addImage(levelGroup, fill.file, fill.width, fill.height, fill.x, fill.y);
   }
 
-  bodies.frontArt = &addImage(levelGroup, "pinball-front-4.png", 600, 1024, 300, 512);
+  bodies.frontArt = &addImage(levelGroup, "pinball-front-4.png", contentArea.width, contentArea.height,
+                              contentCentre.x, contentCentre.y);
   bodies.frontArt->name = "tableFront";
   addStaticOutline(world, *bodies.frontArt, shapes.get("main-shape-1"));
 
@@ -76,10 +87,10 @@ void buildBall(TableBodies& bodies, Group& levelGroup, PhysicsWorld& world, cons
 }
 
 void buildFadeCurtain(TableBodies& bodies, Group& levelGroup) {
-  bodies.fadeCurtain = levelGroup.add<Rect>(768.0f, 1136.0f);
+  bodies.fadeCurtain = levelGroup.add<Rect>(bleedArea.width, bleedArea.height);
   bodies.fadeCurtain->name = "fadeCurtain";
   bodies.fadeCurtain->fill = {0, 0, 0, 255};
-  bodies.fadeCurtain->setPosition(300, 512);
+  bodies.fadeCurtain->setPosition(contentCentre.x, contentCentre.y);
   bodies.fadeCurtain->setVisible(false);
 }
 

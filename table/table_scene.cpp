@@ -1,7 +1,6 @@
 #include "table/table_scene.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "table/hit_sounds.h"
 #include "table/table_tuning.h"
@@ -28,7 +27,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
   shapes_ = shapedefs::physicsData(1);              // 4
   state_ = freshState();                            // 5
   loadSounds();                                     // 6
-  random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));  // 7
+  random_.seed(engine_.random().next());              // 7
   buildHud();                                       // 8
   createEmitters();                                 // 9
 

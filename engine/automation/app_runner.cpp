@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,15 +31,14 @@ std::optional<std::string> readText(const std::filesystem::path& file) {
   return text.str();
 }
 
-int fail(const std::string& message) {
-  std::cerr << "tiltwick: " << message << "\n";
-  return 1;
-}
-
 }  // namespace
 
 int runApp(const AppInfo& app, const std::vector<std::string>& args) {
-  const std::string program = "tiltwick";
+  const std::string& program = app.program;
+  auto fail = [&program](const std::string& message) {
+    std::cerr << program << ": " << message << "\n";
+    return 1;
+  };
   auto parsed = parseCommandLine(args);
   if (auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
   const CommandLine cl = std::get<CommandLine>(parsed);
@@ -53,9 +53,9 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   if (!cl.headless && (cl.frames || cl.script || cl.screenshot))
     return fail("--frames, --script and --screenshot need --headless");
   if (!cl.headless && !hasDisplay()) {
-    std::cerr << "tiltwick: no display to open a window on. Run headless instead, for example:\n"
-                 "  "
-              << program << " --headless --scene main-screen --frames 90 --screenshot shot.png\n";
+    std::cerr << program << ": no display to open a window on. Run headless instead, for example:\n"
+              << "  " << program << " --headless --scene " << app.sampleScene
+              << " --frames 90 --screenshot shot.png\n";
     return 1;
   }
 
@@ -73,7 +73,14 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   config.headless = cl.headless;
   config.simulator = cl.simulator;
   config.assetDir = cl.assets ? *cl.assets : std::filesystem::path(app.defaultAssetDir);
-  config.documentsDir = cl.documents ? *cl.documents : defaultDocumentsPath();
+  config.documentsDir = cl.documents ? *cl.documents : defaultDocumentsPath(app.documentsFolderName);
+  config.log = standardErrorLog(program);
+  config.windowTitle = app.name;
+  config.adCard = app.adCard;
+  // A window plays a fresh game each time; a headless run repeats unless told otherwise.
+  config.seed = cl.seed ? *cl.seed
+                        : cl.headless ? EngineConfig::defaultSeed
+                                      : static_cast<std::uint32_t>(std::time(nullptr));
   try {
     Engine engine(config);
     app.start(engine);

@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ad_overlay.h"
+
 namespace tiltwick::engine {
 
 class Engine;
 
+// Everything the engine says or shows of the game it runs.
 struct AppInfo {
-  std::string name;
+  std::string name;                 // the window's title and --version's answer
+  std::string program;              // the command: --help, error messages, the log's prefix
   std::string version;
+  std::string documentsFolderName;  // the saved files' folder, in the user's data folder
   std::string defaultAssetDir;
+  std::string sampleScene;          // a scene the "no display" hint suggests running headless
+  AdCardLook adCard;
   // Registers the scenes and runs the start-up (which enters the first scene).
   std::function<void(Engine&)> start;
 };

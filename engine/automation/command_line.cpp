@@ -21,7 +21,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     } else if (flag == "--version") {
       cl.version = true;
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
-               flag == "--documents" || flag == "--assets" || flag == "--frames") {
+               flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed") {
       auto v = value();
       if (!v || v->empty()) return flag + " needs a value";
       if (flag == "--scene") cl.scene = *v;
@@ -35,6 +35,13 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         if (ec != std::errc{} || end != v->data() + v->size() || n < 0)
           return "--frames needs a whole number of frames, not '" + *v + "'";
         cl.frames = n;
+      }
+      if (flag == "--seed") {
+        std::uint32_t seed = 0;
+        auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+        if (ec != std::errc{} || end != v->data() + v->size())
+          return "--seed needs a whole number from 0 to 4294967295, not '" + *v + "'";
+        cl.seed = seed;
       }
     } else {
       return "unknown argument '" + flag + "' (try --help)";
@@ -51,6 +58,8 @@ std::string usage(const std::string& program) {
          "  --frames N            run N frames, then stop (headless)\n"
          "  --screenshot FILE     write a PNG of the view when the run ends\n"
          "  --script FILE         run a script of touches, waits and screenshots\n"
+         "  --seed N              seed every random draw with N (a window seeds from the clock,\n"
+         "                        a headless run from a fixed default), so runs can be repeated\n"
          "  --documents DIR       keep saved files in DIR\n"
          "  --assets DIR          load images, sounds and fonts from DIR\n"
          "  --simulator           report the environment as \"simulator\"\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The executable's flags: a windowed game by default, or a headless run that can be scripted.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct CommandLine {
   bool version = false;
   std::optional<std::string> scene;
   std::optional<long> frames;
+  std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> documents;

@@ -1,20 +1,27 @@
 #include "engine/core/ad_overlay.h"
 
+#include "engine/render/letterbox.h"
+
 namespace tiltwick::engine {
 
-AdOverlay::AdOverlay(Group& parent, InterstitialAdPlugin& ads) : ads_(ads), card_(parent.add<Group>()) {
-  auto* shade = card_->add<Rect>(768.0f, 1136.0f);
-  shade->setPosition(300, 512);
+AdOverlay::AdOverlay(Group& parent, InterstitialAdPlugin& ads, const AdCardLook& look)
+    : ads_(ads), card_(parent.add<Group>()) {
+  auto* shade = card_->add<Rect>(bleedArea.width, bleedArea.height);
+  shade->setPosition(contentCentre.x, contentCentre.y);
   shade->fill = {10, 14, 30, 235};
   shade->setTouchListener([this](TouchEvent& e) {
     if (e.phase == TouchPhase::ended) ads_.dismissOverlay();
     return true;
   });
-  auto* title = card_->add<Text>("ADVERTISEMENT", "DroidSans-Bold", 40.0f);
-  title->setPosition(300, 480);
-  auto* hint = card_->add<Text>("tap to close", "DroidSans-Bold", 24.0f);
-  hint->setColor({180, 190, 220, 255});
-  hint->setPosition(300, 560);
+  if (!look.title.empty()) {
+    auto* title = card_->add<Text>(look.title, look.font, 40.0f);
+    title->setPosition(contentCentre.x, contentCentre.y - 32);
+  }
+  if (!look.hint.empty()) {
+    auto* hint = card_->add<Text>(look.hint, look.font, 24.0f);
+    hint->setColor({180, 190, 220, 255});
+    hint->setPosition(contentCentre.x, contentCentre.y + 48);
+  }
   card_->setVisible(false);
 }
 

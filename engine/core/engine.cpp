@@ -38,7 +38,7 @@ Engine::Engine(EngineConfig config)
     target_ = std::move(offscreen);
   } else {
     std::string error;
-    target_ = WindowTarget::open(*video_, config_.assetDir, config_.log, error);
+    target_ = WindowTarget::open(*video_, config_.windowTitle, config_.assetDir, config_.log, error);
     if (!target_) throw std::runtime_error("cannot open a window: " + error);
   }
   SDL_Window* window =
@@ -49,8 +49,11 @@ Engine::Engine(EngineConfig config)
   physics_ = std::make_unique<PhysicsWorld>();
   audio_ = makeAudio(config_.headless, config_.assetDir, config_.log);
   particles_ = std::make_unique<ParticleEffects>(stage_.root());
+  // Two streams of one seed: particles take it as it is, the scenes' draws a mix of it.
+  particles_->seed(config_.seed);
+  random_.reseed(config_.seed ^ 0x9e3779b9u);
   services_ = makeServices(config_.headless, window, config_.log);
-  adOverlay_ = std::make_unique<AdOverlay>(stage_.root(), services_.ads);
+  adOverlay_ = std::make_unique<AdOverlay>(stage_.root(), services_.ads, config_.adCard);
   scenes_ = std::make_unique<SceneManager>(*sceneView_, tweens_, config_.log);
 }
 

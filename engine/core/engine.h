@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/ad_overlay.h"
 #include "engine/device/device.h"
 #include "engine/device/log_line.h"
 #include "engine/display/stage.h"
 #include "engine/particles/particle_effects.h"
+#include "engine/particles/random_source.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sdl_video.h"
@@ -25,14 +27,17 @@
 
 namespace tiltwick::engine {
 
-class AdOverlay;
-
 struct EngineConfig {
   bool headless = true;
   bool simulator = false;
   std::filesystem::path assetDir;
   std::filesystem::path documentsDir;
   LogLine log = standardErrorLog();
+  std::string windowTitle;
+  AdCardLook adCard;
+  // Every random draw of the run comes from this seed, so a headless run repeats exactly.
+  std::uint32_t seed = defaultSeed;
+  static constexpr std::uint32_t defaultSeed = 1;
 };
 
 class Engine {
@@ -62,6 +67,8 @@ class Engine {
   // The registries a Scope schedules in (every scene's scope is made from these).
   Schedulers schedulers() { return {frameEvents_, frameTimers_, timers_, tweens_, device_}; }
   ParticleEffects& particles() { return *particles_; }
+  // The run's generator, seeded from the config: scenes take their own seeds from it.
+  RandomSource& random() { return random_; }
   DocumentsFolder& documents() { return documents_; }
   Device& device() { return device_; }
   Services& services() { return services_; }
@@ -109,6 +116,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<ParticleEffects> particles_;
+  RandomSource random_;
   DocumentsFolder documents_;
   Device device_;
   Services services_;

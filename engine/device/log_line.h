@@ -8,7 +8,7 @@ namespace tiltwick::engine {
 
 using LogLine = std::function<void(const std::string& line)>;
 
-// Writes each line to standard error with the program's prefix.
-LogLine standardErrorLog();
+// Writes each line to standard error, after "program: " when a program is named.
+LogLine standardErrorLog(std::string program = {});
 
 }  // namespace tiltwick::engine

@@ -17,6 +17,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_params.h"
 #include "engine/particles/random_source.h"
+#include "engine/render/letterbox.h"
 
 namespace tiltwick::engine {
 
@@ -108,7 +109,7 @@ class ParticleEffects {
   std::vector<EmitterEntry> emitters_;  // in creation order, which is the update order
   std::map<std::string, std::unique_ptr<ParticleParams>, std::less<>> types_;
   RandomSource random_;
-  ScreenArea screen_{0, 0, 600, 1024};
+  ScreenArea screen_{contentArea.x, contentArea.y, contentArea.width, contentArea.height};
 };
 
 }  // namespace tiltwick::engine

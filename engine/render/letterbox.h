@@ -16,6 +16,9 @@ struct PixelRect {
 // The area every scene lays out in, and the bleed drawn around it for other screen shapes.
 inline constexpr ContentRect contentArea{0, 0, 600, 1024};
 inline constexpr ContentRect bleedArea{-84, -56, 768, 1136};
+// Where full-screen pictures are centred; the bleed shares the content's centre.
+inline constexpr Point contentCentre{contentArea.x + contentArea.width / 2,
+                                     contentArea.y + contentArea.height / 2};
 
 struct Letterbox {
   float scale = 1;                 // target pixels per content point

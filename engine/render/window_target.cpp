@@ -32,10 +32,11 @@ SdlPainterOptions painterOptionsFor(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-std::unique_ptr<WindowTarget> WindowTarget::open(const SdlVideo&, std::filesystem::path assetFolder,
-                                                 LogLine log, std::string& error) {
+std::unique_ptr<WindowTarget> WindowTarget::open(const SdlVideo&, const std::string& title,
+                                                 std::filesystem::path assetFolder, LogLine log,
+                                                 std::string& error) {
   const SDL_Point size = initialWindowSize();
-  SDL_Window* window = SDL_CreateWindow("Tiltwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {

@@ -1,5 +1,5 @@
 #pragma once
-// The window the game plays in: resizable, high-DPI aware, titled "Tiltwick"; the content area
+// The window the game plays in: resizable, high-DPI aware, titled as the game asks; the content area
 // letterboxed into whatever size it has.
 #include <filesystem>
 #include <memory>
@@ -17,7 +17,7 @@ class WindowTarget final : public RenderTarget {
  public:
   // Opens the window (accelerated with vsync when it can, else software); none when it cannot,
   // with SDL's reason in error. `video` must outlive the target.
-  static std::unique_ptr<WindowTarget> open(const SdlVideo& video,
+  static std::unique_ptr<WindowTarget> open(const SdlVideo& video, const std::string& title,
                                             std::filesystem::path assetFolder, LogLine log,
                                             std::string& error);
   ~WindowTarget() override;

@@ -18,9 +18,9 @@ struct WriteResult {
 // The default folder: $XDG_DATA_HOME (when absolute) or $HOME/.local/share, plus appName.
 // Takes the two variables' values (null when unset) so it can be checked without the environment.
 std::filesystem::path defaultDocumentsPath(const char* xdgDataHome, const char* home,
-                                           std::string_view appName = "tiltwick");
+                                           std::string_view appName);
 // The same, read from this process's environment.
-std::filesystem::path defaultDocumentsPath(std::string_view appName = "tiltwick");
+std::filesystem::path defaultDocumentsPath(std::string_view appName);
 
 class DocumentsFolder {
  public:

@@ -9,7 +9,10 @@
 int main(int argc, char** argv) {
   tiltwick::engine::AppInfo app;
   app.name = "Tiltwick demo";
+  app.program = "tiltwick-demo";
   app.version = "1.2";
+  app.documentsFolderName = "tiltwick-demo";
+  app.sampleScene = "demo";
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
   app.start = [](tiltwick::engine::Engine& engine) {
     tiltwick::demo::registerDemo(engine);

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "engine/render/offscreen_target.h"
 #include "engine/storage/temp_folder.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/harness.h"
+#include "tests/support/program_run.h"
 
 namespace tiltwick::demo {
 namespace {
 
 using testing::Harness;
+using testing::ProgramRun;
+using testing::runProgram;
 
 TEST(Demo, ADragMovesThePuckAndTheScreenshotShowsIt) {
   Harness h([](engine::Engine& e) { registerDemo(e); });
@@ -38,21 +40,6 @@ TEST(Demo, ADragMovesThePuckAndTheScreenshotShowsIt) {
   const engine::Color sky = target.readPixel(584 - 150, 956);
   EXPECT_EQ(sky.b, 255);
   EXPECT_TRUE(h.missingAssets().empty());
-}
-
-struct ProgramRun {
-  int status;
-  std::string output;
-};
-
-ProgramRun runProgram(const std::string& command) {
-  ProgramRun run{-1, ""};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  run.status = pclose(pipe);
-  return run;
 }
 
 class Executable : public ::testing::Test {

@@ -9,7 +9,7 @@ namespace {
 TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
   auto parsed = parseScript(
       "# a launch\n"
-      "scene level1\n"
+      "scene first\n"
       "\n"
       "down 1 561 765   # grab the plunger\n"
       "move 1 561.5 850\n"
@@ -20,7 +20,7 @@ TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
   const auto& c = std::get<std::vector<ScriptCommand>>(parsed);
   ASSERT_EQ(c.size(), 7u);
-  EXPECT_EQ(c[0].text, "level1");
+  EXPECT_EQ(c[0].text, "first");
   EXPECT_EQ(c[1].kind, ScriptCommand::Kind::down);
   EXPECT_EQ(c[1].line, 4);
   EXPECT_EQ(c[2].point.x, 561.5f);
@@ -49,12 +49,12 @@ TEST(Script, ErrorsNameTheirLine) {
 }
 
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
-  auto ok = parseCommandLine({"--headless", "--scene", "level7", "--frames", "90", "--screenshot",
+  auto ok = parseCommandLine({"--headless", "--scene", "seventh", "--frames", "90", "--screenshot",
                               "out.png", "--documents", "/tmp/docs"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(ok));
   const auto& cl = std::get<CommandLine>(ok);
   EXPECT_TRUE(cl.headless);
-  EXPECT_EQ(*cl.scene, "level7");
+  EXPECT_EQ(*cl.scene, "seventh");
   EXPECT_EQ(*cl.frames, 90);
   EXPECT_EQ(cl.screenshot->string(), "out.png");
 

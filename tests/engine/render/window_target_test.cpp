@@ -13,14 +13,14 @@ TEST(WindowTarget, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
   std::string error;
   auto video = SdlVideo::start(true, error);
   ASSERT_NE(video, nullptr) << error;
-  auto target = WindowTarget::open(*video, "/nonexistent-assets", {}, error);
+  auto target = WindowTarget::open(*video, "Window under test", "/nonexistent-assets", {}, error);
   if (!target) GTEST_SKIP() << "no window on this video driver: " << error;
 
   int width = 0, height = 0;
   SDL_GetWindowSize(target->window(), &width, &height);
   EXPECT_GT(width, 0);
   EXPECT_NEAR(static_cast<float>(width) / height, 600.0f / 1024.0f, 0.01f);
-  EXPECT_STREQ(SDL_GetWindowTitle(target->window()), "Tiltwick");
+  EXPECT_STREQ(SDL_GetWindowTitle(target->window()), "Window under test");
 
   Group root;
   root.add<Rect>(100, 100)->setPosition(300, 512);

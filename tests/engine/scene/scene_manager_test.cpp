@@ -56,7 +56,7 @@ class SceneManagerTest : public ::testing::Test {
  protected:
   SceneManagerTest() {
     manager.onSceneEvent([this](const std::string& e) { log.push_back(e); });
-    for (const char* name : {"main-screen", "levels", "load-level-7"}) add(name);
+    for (const char* name : {"first", "second", "third"}) add(name);
   }
   void add(const std::string& name, std::function<void(SceneManager&)> onEntry = {}) {
     manager.registerScene(name, [this, name, onEntry] {
@@ -85,33 +85,33 @@ class SceneManagerTest : public ::testing::Test {
 };
 
 TEST_F(SceneManagerTest, TheFirstSceneEntersWithoutAnEffectWhateverIsAsked) {
-  manager.gotoScene("main-screen", Effect::crossfade);
+  manager.gotoScene("first", Effect::crossfade);
   EXPECT_EQ(manager.current(), nullptr);  // nothing happens before the safe point
   manager.applyPending();
-  EXPECT_EQ(log, (Log{"build main-screen", "enter main-screen"}));
+  EXPECT_EQ(log, (Log{"build first", "enter first"}));
   EXPECT_FALSE(manager.inTransition());
-  EXPECT_EQ(manager.currentName(), "main-screen");
+  EXPECT_EQ(manager.currentName(), "first");
   ASSERT_EQ(managerView.numChildren(), 1u);
   EXPECT_EQ(managerView.child(0), &manager.current()->view());
   EXPECT_EQ(managerView.child(0)->alpha(), 1.0f);
 }
 
 TEST_F(SceneManagerTest, WithoutAnEffectTheNewSceneIsBuiltThenTheOldIsCleanedRemovedAndDestroyed) {
-  enterFirst("main-screen");
-  manager.gotoScene("levels");
+  enterFirst("first");
+  manager.gotoScene("second");
   manager.applyPending();
-  EXPECT_EQ(log, (Log{"build levels", "enter levels", "clean main-screen", "main-screen cleans",
-                      "view gone main-screen", "destroy main-screen", "remove main-screen"}));
+  EXPECT_EQ(log, (Log{"build second", "enter second", "clean first", "first cleans",
+                      "view gone first", "destroy first", "remove first"}));
   EXPECT_EQ(managerView.numChildren(), 1u);
-  EXPECT_EQ(manager.currentName(), "levels");
+  EXPECT_EQ(manager.currentName(), "second");
 }
 
 TEST_F(SceneManagerTest, CrossfadeShowsBothScenesThenCleansAndRemovesTheOld) {
-  enterFirst("main-screen");
+  enterFirst("first");
   DisplayObject* oldView = &manager.current()->view();
-  manager.gotoScene("levels", Effect::crossfade);
+  manager.gotoScene("second", Effect::crossfade);
   manager.applyPending();
-  EXPECT_EQ(log, (Log{"build levels", "enter levels"}));
+  EXPECT_EQ(log, (Log{"build second", "enter second"}));
   EXPECT_TRUE(manager.inTransition());
   ASSERT_EQ(managerView.numChildren(), 2u);
   DisplayObject* newView = managerView.child(1);  // the new scene lies above the old
@@ -129,62 +129,62 @@ TEST_F(SceneManagerTest, CrossfadeShowsBothScenesThenCleansAndRemovesTheOld) {
 
   runFrames(1);
   EXPECT_FALSE(manager.inTransition());
-  EXPECT_EQ(log, (Log{"build levels", "enter levels", "clean main-screen", "main-screen cleans",
-                      "view gone main-screen", "destroy main-screen", "remove main-screen"}));
+  EXPECT_EQ(log, (Log{"build second", "enter second", "clean first", "first cleans",
+                      "view gone first", "destroy first", "remove first"}));
   ASSERT_EQ(managerView.numChildren(), 1u);
   EXPECT_EQ(managerView.child(0)->alpha(), 1.0f);
 }
 
 TEST_F(SceneManagerTest, ARequestFromInsideTheScenesHandlerIsAppliedAtTheSafePoint) {
-  enterFirst("main-screen");
-  current().leaveFor("levels");
-  EXPECT_EQ(manager.currentName(), "main-screen");
+  enterFirst("first");
+  current().leaveFor("second");
+  EXPECT_EQ(manager.currentName(), "first");
   EXPECT_TRUE(manager.hasPending());
   manager.applyPending();
-  EXPECT_EQ(log, (Log{"main-screen handler goes on", "build levels", "enter levels"}));
+  EXPECT_EQ(log, (Log{"first handler goes on", "build second", "enter second"}));
 }
 
 TEST_F(SceneManagerTest, AnUnknownNameIsLoggedAndTheCurrentSceneRunsOn) {
-  enterFirst("main-screen");
-  manager.gotoScene("level76", Effect::crossfade);
+  enterFirst("first");
+  manager.gotoScene("nowhere", Effect::crossfade);
   manager.applyPending();
-  EXPECT_EQ(lines, Log{"no scene named 'level76'"});
+  EXPECT_EQ(lines, Log{"no scene named 'nowhere'"});
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(manager.currentName(), "main-screen");
+  EXPECT_EQ(manager.currentName(), "first");
   EXPECT_FALSE(manager.hasPending());
 }
 
 TEST_F(SceneManagerTest, OnlyTheFirstRequestOfAFrameCounts) {
-  enterFirst("main-screen");
-  current().leaveFor("levels");
-  current().leaveFor("load-level-7");
+  enterFirst("first");
+  current().leaveFor("second");
+  current().leaveFor("third");
   manager.applyPending();
-  EXPECT_EQ(manager.currentName(), "levels");
+  EXPECT_EQ(manager.currentName(), "second");
   manager.applyPending();
-  EXPECT_EQ(manager.currentName(), "levels");
+  EXPECT_EQ(manager.currentName(), "second");
 }
 
 TEST_F(SceneManagerTest, ARequestDuringACrossfadeFinishesItAtOnceFirst) {
-  enterFirst("main-screen");
-  manager.gotoScene("levels", Effect::crossfade);
+  enterFirst("first");
+  manager.gotoScene("second", Effect::crossfade);
   manager.applyPending();
   runFrames(3);
   log.clear();
-  manager.gotoScene("load-level-7", Effect::crossfade);
+  manager.gotoScene("third", Effect::crossfade);
   manager.applyPending();
-  EXPECT_EQ(log, (Log{"clean main-screen", "main-screen cleans", "view gone main-screen", "destroy main-screen",
-                      "remove main-screen", "build load-level-7", "enter load-level-7"}));
+  EXPECT_EQ(log, (Log{"clean first", "first cleans", "view gone first", "destroy first",
+                      "remove first", "build third", "enter third"}));
   ASSERT_EQ(managerView.numChildren(), 2u);
-  EXPECT_EQ(managerView.child(0)->alpha(), 1.0f);  // "levels" was put at full alpha, now fades out
+  EXPECT_EQ(managerView.child(0)->alpha(), 1.0f);  // "second" was put at full alpha, now fades out
   EXPECT_EQ(managerView.child(1)->alpha(), 0.0f);
   runFrames(12);
-  EXPECT_EQ(log.back(), "remove levels");
+  EXPECT_EQ(log.back(), "remove second");
   EXPECT_EQ(managerView.numChildren(), 1u);
 }
 
 TEST_F(SceneManagerTest, ACrossfadeWhoseTweensWereCancelledStillEnds) {
-  enterFirst("main-screen");
-  manager.gotoScene("levels", Effect::crossfade);
+  enterFirst("first");
+  manager.gotoScene("second", Effect::crossfade);
   manager.applyPending();
   tweens.cancelAll();  // a scene clearing every tween must not leave input off for good
   runFrames(1);
@@ -194,25 +194,25 @@ TEST_F(SceneManagerTest, ACrossfadeWhoseTweensWereCancelledStillEnds) {
 }
 
 TEST_F(SceneManagerTest, EveryEntryBuildsTheSceneAfresh) {
-  for (const char* name : {"main-screen", "levels", "main-screen"}) {
+  for (const char* name : {"first", "second", "first"}) {
     manager.gotoScene(name);
     manager.applyPending();
   }
-  EXPECT_EQ(std::count(log.begin(), log.end(), "build main-screen"), 2);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "destroy main-screen"), 1);
-  EXPECT_EQ(log.back(), "remove levels");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "build first"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "destroy first"), 1);
+  EXPECT_EQ(log.back(), "remove second");
   EXPECT_EQ(managerView.numChildren(), 1u);
 }
 
 TEST_F(SceneManagerTest, AnEntryThatAsksToLeaveAtOnceLeavesAtTheNextSafePoint) {
-  add("load-levels", [](SceneManager& m) { m.gotoScene("levels", Effect::crossfade); });
-  enterFirst("main-screen");
-  manager.gotoScene("load-levels");
+  add("fourth", [](SceneManager& m) { m.gotoScene("second", Effect::crossfade); });
+  enterFirst("first");
+  manager.gotoScene("fourth");
   manager.applyPending();
-  EXPECT_EQ(manager.currentName(), "load-levels");
+  EXPECT_EQ(manager.currentName(), "fourth");
   EXPECT_TRUE(manager.hasPending());
   runFrames(1);
-  EXPECT_EQ(manager.currentName(), "levels");
+  EXPECT_EQ(manager.currentName(), "second");
   EXPECT_TRUE(manager.inTransition());
 }
 
@@ -220,15 +220,15 @@ TEST_F(SceneManagerTest, DestroyingTheManagerRemovesViewsBeforeScenesWithoutClea
   {
     Tweens ownTweens;
     SceneManager own(managerView, ownTweens, {});
-    own.registerScene("main-screen", [&] { return std::make_unique<LoggingScene>(log, own, "main-screen", nullptr); });
-    own.registerScene("levels", [&] { return std::make_unique<LoggingScene>(log, own, "levels", nullptr); });
-    own.gotoScene("main-screen");
+    own.registerScene("first", [&] { return std::make_unique<LoggingScene>(log, own, "first", nullptr); });
+    own.registerScene("second", [&] { return std::make_unique<LoggingScene>(log, own, "second", nullptr); });
+    own.gotoScene("first");
     own.applyPending();
-    own.gotoScene("levels", Effect::crossfade);
+    own.gotoScene("second", Effect::crossfade);
     own.applyPending();
     log.clear();
   }
-  EXPECT_EQ(log, (Log{"view gone main-screen", "destroy main-screen", "view gone levels", "destroy levels"}));
+  EXPECT_EQ(log, (Log{"view gone first", "destroy first", "view gone second", "destroy second"}));
   EXPECT_EQ(managerView.numChildren(), 0u);
 }
 

@@ -130,7 +130,7 @@ TEST(DefaultDocumentsPath, FollowsTheXdgDataFolder) {
       {"relative/data", "/home/pat", "/home/pat/.local/share/tiltwick"},  // ignored: not absolute
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(defaultDocumentsPath(c.xdgDataHome, c.home), c.expected)
+    EXPECT_EQ(defaultDocumentsPath(c.xdgDataHome, c.home, "tiltwick"), c.expected)
         << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
   }
 }

@@ -35,8 +35,8 @@ class Buttons : public ::testing::Test {
       log.push_back("floor");
       return true;
     });
-    left = addButton("paddleLeftButton", 90, 919);
-    right = addButton("paddleRightButton", 512, 919);
+    left = addButton("leftButton", 90, 919);
+    right = addButton("rightButton", 512, 919);
   }
   ImageButton* addButton(const std::string& id, float x, float y) {
     ImageButtonDef def;
@@ -66,7 +66,7 @@ TEST_F(Buttons, DownAndUpOnTheButtonIsPressThenRelease) {
   EXPECT_TRUE(showsPressed(*left));
   EXPECT_EQ(stage.focus(1), left);
   touch(1, TouchPhase::ended, 95, 925);
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press", "paddleLeftButton:release"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press", "leftButton:release"}));
   EXPECT_FALSE(showsPressed(*left));
   EXPECT_TRUE(left->normalPicture().isVisible());
 }
@@ -79,7 +79,7 @@ TEST_F(Buttons, LiftedOffTheButtonIsEndedAndNeverRelease) {
   EXPECT_TRUE(showsPressed(*left));  // and came back
   touch(1, TouchPhase::moved, 300, 500);
   touch(1, TouchPhase::ended, 300, 500);
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press", "paddleLeftButton:ended"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press", "leftButton:ended"}));
   EXPECT_FALSE(showsPressed(*left));
 }
 
@@ -104,7 +104,7 @@ TEST_F(Buttons, ASlideOntoTheButtonIsSwallowedWithoutAReport) {
 TEST_F(Buttons, ACancelledTouchReportsCancelledAndRestoresTheLook) {
   touch(1, TouchPhase::began, 90, 919);
   stage.cancelAllTouches();
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press", "paddleLeftButton:cancelled"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press", "leftButton:cancelled"}));
   EXPECT_FALSE(showsPressed(*left));
 }
 
@@ -113,7 +113,7 @@ TEST_F(Buttons, TheButtonKeepsItsTouchWhereverTheFingerGoes) {
   touch(1, TouchPhase::moved, 512, 919);  // over the other button
   touch(1, TouchPhase::ended, 512, 919);
   EXPECT_FALSE(showsPressed(*right));
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press", "paddleLeftButton:ended"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press", "leftButton:ended"}));
 }
 
 TEST_F(Buttons, TwoFingersHoldTwoButtonsAtOnce) {
@@ -126,8 +126,8 @@ TEST_F(Buttons, TwoFingersHoldTwoButtonsAtOnce) {
   EXPECT_FALSE(showsPressed(*right));
   touch(1, TouchPhase::moved, 300, 300);
   touch(1, TouchPhase::ended, 300, 300);
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press", "paddleRightButton:press",
-                                           "paddleRightButton:release", "paddleLeftButton:ended"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press", "rightButton:press",
+                                           "rightButton:release", "leftButton:ended"}));
 }
 
 TEST_F(Buttons, ASecondFingerOnAHeldButtonChangesNothing) {
@@ -136,7 +136,7 @@ TEST_F(Buttons, ASecondFingerOnAHeldButtonChangesNothing) {
   touch(2, TouchPhase::ended, 100, 900);
   EXPECT_TRUE(showsPressed(*left));
   touch(1, TouchPhase::ended, 90, 919);
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press", "paddleLeftButton:release"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press", "leftButton:release"}));
 }
 
 TEST_F(Buttons, ADisabledButtonSwallowsTouchesAndDoesNothing) {
@@ -153,7 +153,7 @@ TEST_F(Buttons, DisablingAHeldButtonDropsItsTouchSilently) {
   EXPECT_FALSE(showsPressed(*left));
   left->setEnabled(true);
   touch(1, TouchPhase::ended, 90, 919);
-  EXPECT_EQ(log, (std::vector<std::string>{"paddleLeftButton:press"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftButton:press"}));
 }
 
 TEST_F(Buttons, AHiddenButtonTakesNoTouch) {
