@@ -8,21 +8,22 @@ namespace tiltwick::table {
 std::string TableFiles::readHighScoreFile() const {
   if (auto text = documents_.read(slot_.highScoreFile())) return *text;
   const std::string fresh = std::to_string(kNoBestResult);
-  (void)documents_.replace(slot_.highScoreFile(), fresh);  // "5" is the answer whether or not it lands
+  save(slot_.highScoreFile(), fresh);  // "5" is the answer whether or not it lands
   return fresh;
 }
 
-void TableFiles::writeHighScoreFile(int value) const {
-  (void)documents_.replace(slot_.highScoreFile(), std::to_string(value));
-}
+void TableFiles::writeHighScoreFile(int value) const { save(slot_.highScoreFile(), std::to_string(value)); }
 
 void TableFiles::markLevelComplete() const {
   if (documents_.exists(slot_.markerFile())) return;
-  (void)documents_.replace(slot_.markerFile(), slot_.markerText());
+  save(slot_.markerFile(), slot_.markerText());
 }
 
-void TableFiles::saveBlockLayout(const std::string& text) const {
-  (void)documents_.replace(slot_.blocksFile(), text);
+void TableFiles::saveBlockLayout(const std::string& text) const { save(slot_.blocksFile(), text); }
+
+void TableFiles::save(const std::string& name, std::string_view content) const {
+  const engine::Status saved = documents_.replace(name, content);
+  if (!saved && log_) log_(name + " not saved: " + saved.error());
 }
 
 std::string TableFiles::loadBlockLayoutText() const {

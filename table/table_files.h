@@ -1,9 +1,13 @@
 #pragma once
 // The per-level file layer of the table: the layout, the best result and the completion marker
-// of one level slot, in the app's documents folder. Every write replaces its file whole.
+// of one level slot, in the app's documents folder. Every write replaces its file whole; a write
+// that fails leaves the old file, logs one line and is otherwise unseen by the player.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/device/log_line.h"
 #include "engine/storage/documents_folder.h"
 #include "table/level_slot.h"
 
@@ -14,7 +18,8 @@ inline constexpr int kNoBestResult = 5;
 
 class TableFiles {
  public:
-  TableFiles(const engine::DocumentsFolder& documents, LevelSlot slot) : documents_(documents), slot_(slot) {}
+  TableFiles(const engine::DocumentsFolder& documents, LevelSlot slot, engine::LogLine log)
+      : documents_(documents), slot_(slot), log_(std::move(log)) {}
 
   // The whole text of the best file; a missing or unreadable one is first written holding "5".
   std::string readHighScoreFile() const;
@@ -29,8 +34,11 @@ class TableFiles {
   const LevelSlot& slot() const { return slot_; }
 
  private:
+  void save(const std::string& name, std::string_view content) const;
+
   const engine::DocumentsFolder& documents_;
   LevelSlot slot_;
+  engine::LogLine log_;
 };
 
 // The number a best file's text spells: a decimal integer from 1 to 5, white space around it

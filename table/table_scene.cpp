@@ -20,7 +20,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
       shared_(shared),
       variant_(std::move(variant)),
       slot_(variant_.slot),
-      files_(engine.documents(), slot_) {
+      files_(engine.documents(), slot_, engine.log()) {
   createGroups();                                   // 1
   startCollectionTimer();                           // 2
   startPhysics();                                   // 3

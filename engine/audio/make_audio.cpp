@@ -7,9 +7,9 @@ namespace tiltwick::engine {
 std::unique_ptr<Audio> makeAudio(bool headless, const std::filesystem::path& assetDir,
                                  LogLine log) {
   if (!headless) {
-    std::string error;
-    if (auto mixer = MixerAudio::open(assetDir, log, error)) return mixer;
-    if (log) log("no audio device could be opened (" + error + "); sounds are silent");
+    auto mixer = MixerAudio::open(assetDir, log);
+    if (mixer) return std::move(mixer).value();
+    if (log) log("no audio device could be opened (" + mixer.error() + "); sounds are silent");
   }
   return std::make_unique<NullAudio>(assetDir, std::move(log));
 }

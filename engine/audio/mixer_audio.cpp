@@ -17,16 +17,12 @@ constexpr int bufferFrames = 1024;
 constexpr int mixingChannels = 16;
 }  // namespace
 
-std::unique_ptr<MixerAudio> MixerAudio::open(std::filesystem::path assetDir, LogLine log,
-                                             std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+Result<std::unique_ptr<MixerAudio>> MixerAudio::open(std::filesystem::path assetDir, LogLine log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failure(SDL_GetError());
   if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
-    error = Mix_GetError();
+    Error failed = failure(Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return failed;
   }
   Mix_AllocateChannels(mixingChannels);
   return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(assetDir), std::move(log)));
@@ -43,10 +39,9 @@ MixerAudio::~MixerAudio() {
 }
 
 SoundHandle MixerAudio::loadSound(const std::string& fileName) {
-  std::string error;
-  const auto path = findSoundFile(assetDir_, fileName, error);
+  const auto path = findSoundFile(assetDir_, fileName);
   if (!path) {
-    if (log_) log_(error);
+    if (log_) log_(path.error());
     return {};
   }
   Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());

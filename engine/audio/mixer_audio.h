@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/result.h"
 
 struct Mix_Chunk;
 
@@ -14,9 +15,8 @@ namespace tiltwick::engine {
 
 class MixerAudio final : public Audio {
  public:
-  // Opens the audio device; none when it cannot, with SDL's reason in error.
-  static std::unique_ptr<MixerAudio> open(std::filesystem::path assetDir, LogLine log,
-                                          std::string& error);
+  // Opens the audio device, or gives SDL's reason why it cannot.
+  static Result<std::unique_ptr<MixerAudio>> open(std::filesystem::path assetDir, LogLine log);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;

@@ -8,9 +8,8 @@ NullAudio::NullAudio(std::filesystem::path assetDir, LogLine log)
     : assetDir_(std::move(assetDir)), log_(std::move(log)) {}
 
 SoundHandle NullAudio::loadSound(const std::string& fileName) {
-  std::string error;
-  if (!findSoundFile(assetDir_, fileName, error)) {
-    if (log_) log_(error);
+  if (const auto found = findSoundFile(assetDir_, fileName); !found) {
+    if (log_) log_(found.error());
     return {};
   }
   const int id = nextId_++;

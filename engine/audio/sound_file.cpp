@@ -2,22 +2,19 @@
 
 namespace tiltwick::engine {
 
-std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path& assetDir,
-                                                   const std::string& fileName,
-                                                   std::string& error) {
+Result<std::filesystem::path> findSoundFile(const std::filesystem::path& assetDir,
+                                            const std::string& fileName) {
   const std::filesystem::path name(fileName);
   bool climbs = false;
   for (const auto& part : name) climbs = climbs || part == "..";
   if (fileName.empty() || name.is_absolute() || climbs) {
-    error = "sound file name \"" + fileName + "\" is refused: it must lie inside the folder \"" +
-            assetDir.string() + "\"";
-    return std::nullopt;
+    return failure("sound file name \"" + fileName + "\" is refused: it must lie inside the folder \"" +
+                   assetDir.string() + "\"");
   }
   const std::filesystem::path path = assetDir / name;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) {
-    error = "sound file \"" + fileName + "\" not found in folder \"" + assetDir.string() + "\"";
-    return std::nullopt;
+    return failure("sound file \"" + fileName + "\" not found in folder \"" + assetDir.string() + "\"");
   }
   return path;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "engine/automation/command_line.h"
 #include "engine/automation/script.h"
@@ -39,9 +40,9 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
     std::cerr << program << ": " << message << "\n";
     return 1;
   };
-  auto parsed = parseCommandLine(args);
-  if (auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
-  const CommandLine cl = std::get<CommandLine>(parsed);
+  const Result<CommandLine> parsed = parseCommandLine(args);
+  if (!parsed) return fail(parsed.error());
+  const CommandLine& cl = parsed.value();
   if (cl.help) {
     std::cout << usage(program);
     return 0;
@@ -64,9 +65,8 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
     auto text = readText(*cl.script);
     if (!text) return fail("cannot read script " + cl.script->string());
     auto commands = parseScript(*text);
-    if (auto* error = std::get_if<std::string>(&commands))
-      return fail(cl.script->string() + ": " + *error);
-    script = std::get<std::vector<ScriptCommand>>(commands);
+    if (!commands) return fail(cl.script->string() + ": " + commands.error());
+    script = std::move(commands).value();
   }
 
   EngineConfig config;
@@ -95,11 +95,12 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
       engine.runWindowed();
       return 0;
     }
-    if (auto error = runScript(engine, script); !error.empty())
-      return fail(cl.script->string() + ": " + error);
+    if (Status played = runScript(engine, script); !played)
+      return fail(cl.script->string() + ": " + played.error());
     for (long i = 0; i < cl.frames.value_or(0); ++i) engine.runFrame();
-    if (cl.screenshot && !engine.writeScreenshot(*cl.screenshot))
-      return fail("cannot write " + cl.screenshot->string());
+    if (cl.screenshot) {
+      if (Status written = engine.writeScreenshot(*cl.screenshot); !written) return fail(written.error());
+    }
     return 0;
   } catch (const std::exception& e) {
     return fail(e.what());

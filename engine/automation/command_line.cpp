@@ -4,7 +4,7 @@
 
 namespace tiltwick::engine {
 
-std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args) {
+Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
@@ -23,7 +23,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
                flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed") {
       auto v = value();
-      if (!v || v->empty()) return flag + " needs a value";
+      if (!v || v->empty()) return failure(flag + " needs a value");
       if (flag == "--scene") cl.scene = *v;
       if (flag == "--screenshot") cl.screenshot = *v;
       if (flag == "--script") cl.script = *v;
@@ -33,18 +33,18 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         long n = 0;
         auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
         if (ec != std::errc{} || end != v->data() + v->size() || n < 0)
-          return "--frames needs a whole number of frames, not '" + *v + "'";
+          return failure("--frames needs a whole number of frames, not '" + *v + "'");
         cl.frames = n;
       }
       if (flag == "--seed") {
         std::uint32_t seed = 0;
         auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
         if (ec != std::errc{} || end != v->data() + v->size())
-          return "--seed needs a whole number from 0 to 4294967295, not '" + *v + "'";
+          return failure("--seed needs a whole number from 0 to 4294967295, not '" + *v + "'");
         cl.seed = seed;
       }
     } else {
-      return "unknown argument '" + flag + "' (try --help)";
+      return failure("unknown argument '" + flag + "' (try --help)");
     }
   }
   return cl;

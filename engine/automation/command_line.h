@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "engine/core/result.h"
 
 namespace tiltwick::engine {
 
@@ -24,7 +25,7 @@ struct CommandLine {
 };
 
 // Returns the parsed flags, or an error message naming the bad argument.
-std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args);
+Result<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 
 std::string usage(const std::string& program);
 

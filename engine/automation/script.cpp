@@ -33,7 +33,7 @@ const std::map<std::string, Shape>& commandShapes() {
 
 }  // namespace
 
-std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& source) {
+Result<std::vector<ScriptCommand>> parseScript(const std::string& source) {
   std::vector<ScriptCommand> commands;
   std::istringstream in(source);
   std::string raw;
@@ -48,9 +48,9 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
 
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
     auto shape = commandShapes().find(w[0]);
-    if (shape == commandShapes().end()) return where + "unknown command '" + w[0] + "'";
+    if (shape == commandShapes().end()) return failure(where + "unknown command '" + w[0] + "'");
     if (w.size() - 1 != shape->second.arguments)
-      return where + "expected '" + shape->second.form + "'";
+      return failure(where + "expected '" + shape->second.form + "'");
 
     ScriptCommand c;
     c.kind = shape->second.kind;
@@ -68,7 +68,7 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
              parseNumber(w[3], c.point.y);
         break;
     }
-    if (!ok) return where + "bad number in '" + shape->second.form + "'";
+    if (!ok) return failure(where + "bad number in '" + shape->second.form + "'");
     commands.push_back(c);
   }
   return commands;

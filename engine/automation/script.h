@@ -1,9 +1,9 @@
 #pragma once
 // Scripts of touches, waits and screenshots for reproducible headless runs.
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/display/geometry.h"
 
 namespace tiltwick::engine {
@@ -19,6 +19,6 @@ struct ScriptCommand {
 };
 
 // Parses a whole script; a malformed line or an unknown command is an error naming its line.
-std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& source);
+Result<std::vector<ScriptCommand>> parseScript(const std::string& source);
 
 }  // namespace tiltwick::engine

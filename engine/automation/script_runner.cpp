@@ -4,13 +4,13 @@
 
 namespace tiltwick::engine {
 
-std::string runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
+Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
   using Kind = ScriptCommand::Kind;
   for (const ScriptCommand& c : commands) {
     const std::string where = "line " + std::to_string(c.line) + ": ";
     switch (c.kind) {
       case Kind::scene:
-        if (!engine.scenes().has(c.text)) return where + "no scene named '" + c.text + "'";
+        if (!engine.scenes().has(c.text)) return failure(where + "no scene named '" + c.text + "'");
         engine.scenes().gotoScene(c.text, Effect::none);
         engine.runFrame();
         break;
@@ -33,11 +33,12 @@ std::string runScript(Engine& engine, const std::vector<ScriptCommand>& commands
         for (long i = 0; i < c.frames; ++i) engine.runFrame();
         break;
       case Kind::shot:
-        if (!engine.writeScreenshot(c.text)) return where + "cannot write " + c.text;
+        if (Status written = engine.writeScreenshot(c.text); !written)
+          return failure(where + written.error());
         break;
     }
   }
-  return "";
+  return {};
 }
 
 }  // namespace tiltwick::engine

@@ -1,15 +1,15 @@
 #pragma once
 // Plays a parsed script against a running engine.
-#include <string>
 #include <vector>
 
 #include "engine/automation/script.h"
+#include "engine/core/result.h"
 
 namespace tiltwick::engine {
 
 class Engine;
 
-// Runs every command in order; returns "" or an error naming the line that failed.
-std::string runScript(Engine& engine, const std::vector<ScriptCommand>& commands);
+// Runs every command in order; stops at the first that fails, with an error naming its line.
+Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands);
 
 }  // namespace tiltwick::engine

@@ -19,10 +19,9 @@ constexpr int mouseTouchId = 1;
 constexpr int firstFingerTouchId = 100;
 
 std::unique_ptr<SdlVideo> startVideo(bool headless) {
-  std::string error;
-  auto video = SdlVideo::start(headless, error);
-  if (!video) throw std::runtime_error("cannot start video: " + error);
-  return video;
+  auto video = SdlVideo::start(headless);
+  if (!video) throw std::runtime_error("cannot start video: " + video.error());
+  return std::move(video).value();
 }
 
 }  // namespace
@@ -37,9 +36,9 @@ Engine::Engine(EngineConfig config)
     if (!offscreen->ok()) throw std::runtime_error("cannot draw offscreen: " + offscreen->error());
     target_ = std::move(offscreen);
   } else {
-    std::string error;
-    target_ = WindowTarget::open(*video_, config_.windowTitle, config_.assetDir, config_.log, error);
-    if (!target_) throw std::runtime_error("cannot open a window: " + error);
+    auto window = WindowTarget::open(*video_, config_.windowTitle, config_.assetDir, config_.log);
+    if (!window) throw std::runtime_error("cannot open a window: " + window.error());
+    target_ = std::move(window).value();
   }
   SDL_Window* window =
       config_.headless ? nullptr : static_cast<WindowTarget&>(*target_).window();
@@ -106,9 +105,9 @@ void Engine::draw() {
   target_->drawFrame(stage_.root(), Color{0, 0, 0, 255});
 }
 
-bool Engine::writeScreenshot(const std::filesystem::path& file) {
+Status Engine::writeScreenshot(const std::filesystem::path& file) {
   auto* offscreen = dynamic_cast<OffscreenTarget*>(target_.get());
-  if (!offscreen) return false;
+  if (!offscreen) return failure("cannot write \"" + file.string() + "\": screenshots are for headless runs");
   draw();
   return offscreen->writePng(file);
 }

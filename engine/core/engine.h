@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/ad_overlay.h"
+#include "engine/core/result.h"
 #include "engine/device/device.h"
 #include "engine/device/log_line.h"
 #include "engine/display/stage.h"
@@ -88,8 +89,8 @@ class Engine {
   long frameCount() const { return frame_; }
   double timeMs() const;
 
-  // Headless only: a PNG of the last frame's whole 768 × 1136 view.
-  bool writeScreenshot(const std::filesystem::path& file);
+  // Headless only: a PNG of the last frame's whole view, bleed included.
+  Status writeScreenshot(const std::filesystem::path& file);
 
   // Plays in the window, in real time, until the game quits or the window is closed.
   void runWindowed();

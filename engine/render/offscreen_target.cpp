@@ -54,31 +54,25 @@ Color OffscreenTarget::readPixel(int x, int y) const {
   return c;
 }
 
-bool OffscreenTarget::writePng(const std::filesystem::path& file) {
-  if (!surface_) {
-    error_ = "no picture to save: " + error_;
-    return false;
-  }
+Status OffscreenTarget::writePng(const std::filesystem::path& file) {
+  if (!surface_) return failure("no picture to save: " + error_);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) {
-    error_ = "cannot create folder \"" + file.parent_path().string() + "\": " + ec.message();
-    return false;
-  }
+  if (ec) return failure("cannot create folder \"" + file.parent_path().string() + "\": " + ec.message());
   std::filesystem::path partial = file;
   partial += ".tmp";
   if (IMG_SavePNG(surface_, partial.c_str()) != 0) {
-    error_ = "cannot write \"" + file.string() + "\": " + IMG_GetError();
+    Status failed = failure("cannot write \"" + file.string() + "\": " + IMG_GetError());
     std::filesystem::remove(partial, ec);
-    return false;
+    return failed;
   }
   std::filesystem::rename(partial, file, ec);
   if (ec) {
-    error_ = "cannot write \"" + file.string() + "\": " + ec.message();
+    Status failed = failure("cannot write \"" + file.string() + "\": " + ec.message());
     std::filesystem::remove(partial, ec);
-    return false;
+    return failed;
   }
-  return true;
+  return {};
 }
 
 }  // namespace tiltwick::engine

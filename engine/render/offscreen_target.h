@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/result.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/pixel_canvas.h"
 #include "engine/render/render_target.h"
@@ -41,8 +42,8 @@ class OffscreenTarget final : public RenderTarget {
   // The colour of a pixel of the last frame; transparent black outside the picture.
   Color readPixel(int x, int y) const;
   // Saves the last frame as a PNG, creating folders as needed; written to a temporary file and
-  // renamed, so no reader ever sees half a picture. False (reason in error()) when it cannot.
-  bool writePng(const std::filesystem::path& file);
+  // renamed, so no reader ever sees half a picture.
+  Status writePng(const std::filesystem::path& file);
 
  private:
   Letterbox box_;

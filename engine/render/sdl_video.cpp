@@ -6,22 +6,21 @@
 
 namespace tiltwick::engine {
 
-std::unique_ptr<SdlVideo> SdlVideo::start(bool headless, std::string& error) {
+Result<std::unique_ptr<SdlVideo>> SdlVideo::start(bool headless) {
   // A normal-priority hint yields to the environment variable, so a caller can still choose.
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
-    return nullptr;
+    return failure(std::string("cannot start SDL video: ") + SDL_GetError());
   }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    error = std::string("cannot start PNG loading: ") + IMG_GetError();
+    Error failed = failure(std::string("cannot start PNG loading: ") + IMG_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return failed;
   }
   if (TTF_Init() != 0) {
-    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    Error failed = failure(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return failed;
   }
   return std::unique_ptr<SdlVideo>(new SdlVideo());
 }

@@ -32,24 +32,21 @@ SdlPainterOptions painterOptionsFor(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-std::unique_ptr<WindowTarget> WindowTarget::open(const SdlVideo&, const std::string& title,
-                                                 std::filesystem::path assetFolder, LogLine log,
-                                                 std::string& error) {
+Result<std::unique_ptr<WindowTarget>> WindowTarget::open(const SdlVideo&, const std::string& title,
+                                                         std::filesystem::path assetFolder,
+                                                         LogLine log) {
   const SDL_Point size = initialWindowSize();
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    error = std::string("cannot open the window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!window) return failure(std::string("cannot open the window: ") + SDL_GetError());
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
-    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    Error failed = failure(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);
-    return nullptr;
+    return failed;
   }
   return std::unique_ptr<WindowTarget>(
       new WindowTarget(window, renderer, std::move(assetFolder), std::move(log)));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sdl_painter.h"
 #include "engine/render/sdl_video.h"
@@ -15,11 +16,10 @@ namespace tiltwick::engine {
 
 class WindowTarget final : public RenderTarget {
  public:
-  // Opens the window (accelerated with vsync when it can, else software); none when it cannot,
-  // with SDL's reason in error. `video` must outlive the target.
-  static std::unique_ptr<WindowTarget> open(const SdlVideo& video, const std::string& title,
-                                            std::filesystem::path assetFolder, LogLine log,
-                                            std::string& error);
+  // Opens the window (accelerated with vsync when it can, else software), or says why it cannot.
+  // `video` must outlive the target.
+  static Result<std::unique_ptr<WindowTarget>> open(const SdlVideo& video, const std::string& title,
+                                                    std::filesystem::path assetFolder, LogLine log);
   ~WindowTarget() override;
   WindowTarget(const WindowTarget&) = delete;
   WindowTarget& operator=(const WindowTarget&) = delete;

@@ -92,18 +92,18 @@ bool DocumentsFolder::exists(std::string_view name) const {
   return path && std::filesystem::is_regular_file(*path, error);
 }
 
-WriteResult DocumentsFolder::replace(std::string_view name, std::string_view content) const {
+Status DocumentsFolder::replace(std::string_view name, std::string_view content) const {
   const auto target = pathFor(name);
-  if (!target) return {false, "refused file name \"" + std::string(name) + "\": not a plain name"};
+  if (!target) return failure("refused file name \"" + std::string(name) + "\": not a plain name");
 
   std::string temporary = (folder_ / ("." + std::string(name) + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return {false, describeErrno("cannot create a temporary file in", folder_)};
+  if (fd < 0) return failure(describeErrno("cannot create a temporary file in", folder_));
 
   auto fail = [&](const std::string& what, const std::filesystem::path& path) {
-    WriteResult result{false, describeErrno(what, path)};
+    Status failed = failure(describeErrno(what, path));
     ::unlink(temporary.c_str());
-    return result;
+    return failed;
   };
   ::fchmod(fd, 0644);
   if (!writeAll(fd, content)) {
@@ -121,7 +121,7 @@ WriteResult DocumentsFolder::replace(std::string_view name, std::string_view con
   if (::close(fd) != 0) return fail("cannot close", *target);
   if (::rename(temporary.c_str(), target->c_str()) != 0) return fail("cannot replace", *target);
   syncFolder(folder_);
-  return {true, {}};
+  return {};
 }
 
 }  // namespace tiltwick::engine

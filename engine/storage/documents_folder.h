@@ -6,14 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace tiltwick::engine {
+#include "engine/core/result.h"
 
-// The result of a write: ok, or the reason it failed (the old file is then untouched).
-struct WriteResult {
-  bool ok = false;
-  std::string error{};
-  explicit operator bool() const { return ok; }
-};
+namespace tiltwick::engine {
 
 // The default folder: $XDG_DATA_HOME (when absolute) or $HOME/.local/share, plus appName.
 // Takes the two variables' values (null when unset) so it can be checked without the environment.
@@ -41,7 +36,8 @@ class DocumentsFolder {
   bool exists(std::string_view name) const;
   // Replaces the file whole: a temporary file in the same folder is written, flushed to disk
   // and renamed over the old one, so a reader sees the old content or the new, never a mix.
-  WriteResult replace(std::string_view name, std::string_view content) const;
+  // On failure the old file is untouched and the error names the file and the reason.
+  Status replace(std::string_view name, std::string_view content) const;
 
  private:
   std::filesystem::path folder_;

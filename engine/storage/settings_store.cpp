@@ -32,7 +32,7 @@ std::string SettingsStore::unsupportedTypeNotice(const std::string& key,
          " is not supported (use a boolean, a number or a string)";
 }
 
-bool SettingsStore::open(const nlohmann::json& defaults) {
+Status SettingsStore::open(const nlohmann::json& defaults) {
   if (defaults.is_object()) {
     for (const auto& [key, value] : defaults.items()) {
       if (!isSupported(value)) {
@@ -45,10 +45,11 @@ bool SettingsStore::open(const nlohmann::json& defaults) {
   return write();
 }
 
-bool SettingsStore::set(const std::string& key, const nlohmann::json& value) {
+Status SettingsStore::set(const std::string& key, const nlohmann::json& value) {
   if (!isSupported(value)) {
-    if (log_) log_(unsupportedTypeNotice(key, value));
-    return false;
+    const std::string notice = unsupportedTypeNotice(key, value);
+    if (log_) log_(notice);
+    return failure(notice);
   }
   values_[key] = value;
   return write();
@@ -78,12 +79,12 @@ std::optional<std::string> SettingsStore::getString(const std::string& key) cons
   return found->get<std::string>();
 }
 
-bool SettingsStore::write() {
+Status SettingsStore::write() {
   // Replace rather than throw on a string that is not valid UTF-8.
   const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  const WriteResult result = folder_.replace(fileName_, text + "\n");
-  if (!result && log_) log_("settings not saved: " + result.error);
-  return result.ok;
+  Status written = folder_.replace(fileName_, text + "\n");
+  if (!written && log_) log_("settings not saved: " + written.error());
+  return written;
 }
 
 }  // namespace tiltwick::engine

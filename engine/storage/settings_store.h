@@ -19,12 +19,12 @@ class SettingsStore {
 
   // Adds each default whose key is missing, then writes the file whole. Keys already stored
   // keep their values. Defaults of an unsupported type are left out with the store's notice.
-  bool open(const nlohmann::json& defaults);
+  Status open(const nlohmann::json& defaults);
 
   // Stores one value and rewrites the file whole. Booleans, finite numbers and strings are
   // stored; any other value is refused with the store's notice. False when refused or not
   // written.
-  bool set(const std::string& key, const nlohmann::json& value);
+  Status set(const std::string& key, const nlohmann::json& value);
 
   std::optional<nlohmann::json> get(const std::string& key) const;
   std::optional<bool> getBool(const std::string& key) const;
@@ -39,7 +39,7 @@ class SettingsStore {
   static std::string unsupportedTypeNotice(const std::string& key, const nlohmann::json& value);
 
  private:
-  bool write();
+  Status write();
 
   DocumentsFolder folder_;
   LogLine log_;

@@ -61,6 +61,6 @@ engine::DisplayObject* Harness::find(const std::string& name) {
   return findIn(engine_->stage().root(), name);
 }
 
-bool Harness::screenshot(const std::filesystem::path& file) { return engine_->writeScreenshot(file); }
+engine::Status Harness::screenshot(const std::filesystem::path& file) { return engine_->writeScreenshot(file); }
 
 }  // namespace tiltwick::testing

@@ -39,7 +39,7 @@ class Harness {
 
   // The first object of that name, searching the tree depth-first from the top of the stage.
   engine::DisplayObject* find(const std::string& name);
-  bool screenshot(const std::filesystem::path& file);
+  engine::Status screenshot(const std::filesystem::path& file);
 
  private:
   engine::TempFolder documents_;  // outlives the engine

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/storage/temp_folder.h"
 #include "table/level_slot.h"
@@ -41,11 +43,23 @@ TEST(LevelSlot, NamesCarryTheNumberWithoutPadding) {
 
 class TableFilesTest : public ::testing::Test {
  protected:
-  TableFiles files(int level = 7) { return TableFiles(documents_, LevelSlot{level}); }
+  TableFiles files(int level = 7) {
+    return TableFiles(documents_, LevelSlot{level}, [this](const std::string& line) { logged_.push_back(line); });
+  }
   std::optional<std::string> read(const std::string& name) { return documents_.read(name); }
+  // A file where the folder should be: nothing can be written below it.
+  void blockTheFolder() {
+    std::filesystem::remove_all(folder_.path());
+    std::ofstream(folder_.path()) << "x";
+  }
+  void unblockTheFolder() {
+    std::filesystem::remove(folder_.path());
+    std::filesystem::create_directory(folder_.path());
+  }
 
   engine::TempFolder folder_;
   engine::DocumentsFolder documents_{folder_.path()};
+  std::vector<std::string> logged_;
 };
 
 TEST_F(TableFilesTest, MissingBestFileIsCreatedHoldingFive) {
@@ -83,15 +97,35 @@ TEST_F(TableFilesTest, MarkerIsWrittenOnceAndNeverChanged) {
 }
 
 TEST_F(TableFilesTest, UnwritableFolderStillReadsFive) {
-  std::filesystem::remove_all(folder_.path());
-  // A file where the folder should be: nothing can be written below it.
-  { std::ofstream(folder_.path()) << "x"; }
+  blockTheFolder();
   EXPECT_EQ(files().readHighScoreFile(), "5");
   files().writeHighScoreFile(2);
   files().markLevelComplete();
   EXPECT_EQ(files().loadBlockLayoutText(), "");
-  std::filesystem::remove(folder_.path());
-  std::filesystem::create_directory(folder_.path());
+  unblockTheFolder();
+}
+
+TEST_F(TableFilesTest, EachFailedSaveLogsOneLineNamingItsFile) {
+  blockTheFolder();
+  const struct {
+    const char* file;
+    void (*save)(const TableFiles&);
+  } cases[] = {
+      {"level7highscore.txt", [](const TableFiles& f) { (void)f.readHighScoreFile(); }},  // the fresh "5"
+      {"level7highscore.txt", [](const TableFiles& f) { f.writeHighScoreFile(2); }},
+      {"level7.txt", [](const TableFiles& f) { f.markLevelComplete(); }},
+      {"level7blocks.txt", [](const TableFiles& f) { f.saveBlockLayout("12,3"); }},
+  };
+  for (const auto& c : cases) {
+    logged_.clear();
+    c.save(files());
+    ASSERT_EQ(logged_.size(), 1u) << c.file;
+    EXPECT_EQ(logged_[0].rfind(std::string(c.file) + " not saved: ", 0), 0u) << logged_[0];
+  }
+  logged_.clear();
+  (void)files().loadBlockLayoutText();  // reads log nothing
+  EXPECT_TRUE(logged_.empty());
+  unblockTheFolder();
 }
 
 TEST(BestResultText, OnlyAWholeNumberFromOneToFiveCounts) {

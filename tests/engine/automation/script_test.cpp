@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/automation/command_line.h"
 #include "engine/automation/script.h"
 
@@ -17,8 +20,8 @@ TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
       "tap 90 919\n"
       "wait 30\n"
       "shot out/launch.png\n");
-  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
-  const auto& c = std::get<std::vector<ScriptCommand>>(parsed);
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const auto& c = parsed.value();
   ASSERT_EQ(c.size(), 7u);
   EXPECT_EQ(c[0].text, "first");
   EXPECT_EQ(c[1].kind, ScriptCommand::Kind::down);
@@ -43,26 +46,43 @@ TEST(Script, ErrorsNameTheirLine) {
   };
   for (const auto& c : cases) {
     auto parsed = parseScript(c.source);
-    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.source;
-    EXPECT_EQ(std::get<std::string>(parsed), c.error);
+    ASSERT_FALSE(parsed.ok()) << c.source;
+    EXPECT_EQ(parsed.error(), c.error);
   }
 }
 
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
   auto ok = parseCommandLine({"--headless", "--scene", "seventh", "--frames", "90", "--screenshot",
                               "out.png", "--documents", "/tmp/docs"});
-  ASSERT_TRUE(std::holds_alternative<CommandLine>(ok));
-  const auto& cl = std::get<CommandLine>(ok);
+  ASSERT_TRUE(ok.ok()) << ok.error();
+  const auto& cl = ok.value();
   EXPECT_TRUE(cl.headless);
   EXPECT_EQ(*cl.scene, "seventh");
   EXPECT_EQ(*cl.frames, 90);
   EXPECT_EQ(cl.screenshot->string(), "out.png");
 
-  EXPECT_EQ(std::get<std::string>(parseCommandLine({"--frames", "ten"})),
+  EXPECT_EQ(parseCommandLine({"--frames", "ten"}).error(),
             "--frames needs a whole number of frames, not 'ten'");
-  EXPECT_EQ(std::get<std::string>(parseCommandLine({"--scene"})), "--scene needs a value");
-  EXPECT_EQ(std::get<std::string>(parseCommandLine({"--fly"})),
-            "unknown argument '--fly' (try --help)");
+  EXPECT_EQ(parseCommandLine({"--scene"}).error(), "--scene needs a value");
+  EXPECT_EQ(parseCommandLine({"--fly"}).error(), "unknown argument '--fly' (try --help)");
+}
+
+TEST(CommandLine, TheSeedIsAWholeNumberThatFitsThirtyTwoBits) {
+  const struct {
+    const char* value;
+    std::optional<std::uint32_t> seed;  // none: refused
+  } cases[] = {
+      {"0", 0u}, {"7", 7u}, {"4294967295", 4294967295u},
+      {"4294967296", std::nullopt}, {"-1", std::nullopt}, {"7x", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto parsed = parseCommandLine({"--headless", "--seed", c.value});
+    ASSERT_EQ(parsed.ok(), c.seed.has_value()) << "'" << c.value << "'";
+    if (c.seed) {
+      EXPECT_EQ(parsed->seed, c.seed) << c.value;
+    }
+  }
+  EXPECT_FALSE(parseCommandLine({"--headless"})->seed);  // the run chooses
 }
 
 }  // namespace

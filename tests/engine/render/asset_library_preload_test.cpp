@@ -21,9 +21,9 @@ using engine::PictureStorage;
 class PreloadTest : public ::testing::TestWithParam<PictureStorage> {
  protected:
   void SetUp() override {
-    std::string error;
-    video = engine::SdlVideo::start(true, error);
-    ASSERT_NE(video, nullptr) << error;
+    auto started = engine::SdlVideo::start(true);
+    ASSERT_TRUE(started) << started.error();
+    video = std::move(started).value();
     surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     renderer = SDL_CreateSoftwareRenderer(surface);
@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(BothStorages, PreloadTest,
                          });
 
 TEST(PixelStorage, NeedsNoRendererAndGivesNoTextures) {
-  std::string error;
-  auto video = engine::SdlVideo::start(true, error);
-  ASSERT_NE(video, nullptr) << error;
+  auto started = engine::SdlVideo::start(true);
+  ASSERT_TRUE(started) << started.error();
+  auto video = std::move(started).value();
   engine::TempFolder folder;
   writeTestPng(folder.path() / "a.png", 4, 2, [](int, int) { return red; });
   writeTestPng(folder.path() / "b.png", 2, 4, [](int, int) { return blue; });

@@ -119,7 +119,8 @@ TEST_F(ImagesRender, ScreenshotIsACompletePngOfTheWholeBleed) {
   rect->setPosition(300, 512);
   draw(blue);
   const std::filesystem::path file = folder.path() / "shots" / "deep" / "frame.png";
-  ASSERT_TRUE(target->writePng(file)) << target->error();
+  const engine::Status written = target->writePng(file);
+  ASSERT_TRUE(written) << written.error();
 
   SDL_Surface* loaded = IMG_Load(file.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -147,8 +148,9 @@ TEST_F(ImagesRender, ScreenshotIntoAnUnwritablePlaceFailsWithAReason) {
   const std::filesystem::path blocker = folder.path() / "file";
   std::ofstream(blocker) << "x";
   draw(black);
-  EXPECT_FALSE(target->writePng(blocker / "frame.png"));
-  EXPECT_NE(target->error().find("file"), std::string::npos);
+  const engine::Status written = target->writePng(blocker / "frame.png");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.error().find("file"), std::string::npos);
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ inline void writeTestPng(const std::filesystem::path& file, int width, int heigh
 class RenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    video = engine::SdlVideo::start(true, error);
-    ASSERT_NE(video, nullptr) << error;
+    auto started = engine::SdlVideo::start(true);
+    ASSERT_TRUE(started) << started.error();
+    video = std::move(started).value();
     makeTarget(1);
   }
   void TearDown() override {

@@ -10,11 +10,11 @@ namespace {
 
 // With the dummy video driver the window exists without a display, drawn by the software renderer.
 TEST(WindowTarget, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
-  std::string error;
-  auto video = SdlVideo::start(true, error);
-  ASSERT_NE(video, nullptr) << error;
-  auto target = WindowTarget::open(*video, "Window under test", "/nonexistent-assets", {}, error);
-  if (!target) GTEST_SKIP() << "no window on this video driver: " << error;
+  auto video = SdlVideo::start(true);
+  ASSERT_TRUE(video) << video.error();
+  auto opened = WindowTarget::open(**video, "Window under test", "/nonexistent-assets", {});
+  if (!opened) GTEST_SKIP() << "no window on this video driver: " << opened.error();
+  auto target = std::move(opened).value();
 
   int width = 0, height = 0;
   SDL_GetWindowSize(target->window(), &width, &height);

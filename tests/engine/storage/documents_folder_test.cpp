@@ -63,9 +63,9 @@ TEST_F(DocumentsFolderTest, NamesThatCouldLeaveTheFolderAreRefusedEverywhere) {
   for (const std::string& name : refused) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(DocumentsFolder::isPlainName(name));
-    const WriteResult result = docs.replace(name, "data");
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("refused"), std::string::npos);
+    const Status result = docs.replace(name, "data");
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error().find("refused"), std::string::npos);
     EXPECT_EQ(docs.read(name), std::nullopt);
     EXPECT_FALSE(docs.exists(name));
   }
@@ -87,12 +87,12 @@ TEST_F(DocumentsFolderTest, AFailedWriteKeepsTheOldFileAndReportsWhy) {
   rlimit small = saved;
   small.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const WriteResult result = docs.replace("level2blocks.txt", std::string(4096, 'x'));
+  const Status result = docs.replace("level2blocks.txt", std::string(4096, 'x'));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("level2blocks.txt"), std::string::npos) << result.error;
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error().find("level2blocks.txt"), std::string::npos) << result.error();
   EXPECT_EQ(docs.read("level2blocks.txt"), "old layout");
   EXPECT_EQ(entries(), std::vector<std::string>{"level2blocks.txt"});
 }
@@ -101,9 +101,9 @@ TEST_F(DocumentsFolderTest, ATargetThatIsAFolderIsLeftAloneAndTheFailureReported
   fs::create_directory(docs.path() / "level4.txt");
   std::ofstream(docs.path() / "level4.txt" / "inside") << "kept";
 
-  const WriteResult result = docs.replace("level4.txt", "1");
-  EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.error.empty());
+  const Status result = docs.replace("level4.txt", "1");
+  EXPECT_FALSE(result.ok());
+  EXPECT_FALSE(result.error().empty());
   EXPECT_FALSE(docs.exists("level4.txt"));
   EXPECT_EQ(docs.read("level4.txt"), std::nullopt);
   EXPECT_TRUE(fs::exists(docs.path() / "level4.txt" / "inside"));
@@ -112,9 +112,9 @@ TEST_F(DocumentsFolderTest, ATargetThatIsAFolderIsLeftAloneAndTheFailureReported
 
 TEST_F(DocumentsFolderTest, AVanishedFolderMakesWritesFailWithoutCrashing) {
   fs::remove_all(docs.path());
-  const WriteResult result = docs.replace("appRate.txt", "1");
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find(docs.path().string()), std::string::npos) << result.error;
+  const Status result = docs.replace("appRate.txt", "1");
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error().find(docs.path().string()), std::string::npos) << result.error();
 }
 
 TEST(DefaultDocumentsPath, FollowsTheXdgDataFolder) {

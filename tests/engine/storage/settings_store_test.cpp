@@ -41,7 +41,7 @@ TEST_F(SettingsStoreTest, AMissingFileIsCreatedHoldingTheDefaults) {
 TEST_F(SettingsStoreTest, StoredValuesWinAndOnlyMissingKeysGetDefaults) {
   ASSERT_TRUE(docs.replace(SettingsStore::defaultFileName, R"({"adCount": 7, "player": "Ana"})"));
   SettingsStore store = makeStore();
-  store.open(startUpDefaults);
+  (void)store.open(startUpDefaults);
   EXPECT_EQ(storedFile(),
             (json{{"adCount", 7}, {"player", "Ana"}, {"isSoundOn", true}, {"isMusicOn", true}}));
   EXPECT_TRUE(logLines.empty());
@@ -50,14 +50,14 @@ TEST_F(SettingsStoreTest, StoredValuesWinAndOnlyMissingKeysGetDefaults) {
 TEST_F(SettingsStoreTest, EveryChangeRewritesTheFileForTheNextRun) {
   {
     SettingsStore store = makeStore();
-    store.open(startUpDefaults);
+    (void)store.open(startUpDefaults);
     EXPECT_TRUE(store.set("isMusicOn", false));
     EXPECT_TRUE(store.set("volume", 0.25));
     EXPECT_TRUE(store.set("name", "Tiltwick"));
     EXPECT_EQ(storedFile()["isMusicOn"], false);
   }
   SettingsStore nextRun = makeStore();
-  nextRun.open(startUpDefaults);
+  (void)nextRun.open(startUpDefaults);
   EXPECT_EQ(nextRun.getBool("isMusicOn"), false);
   EXPECT_EQ(nextRun.getNumber("volume"), 0.25);
   EXPECT_EQ(nextRun.getString("name"), "Tiltwick");
@@ -80,7 +80,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsReplacedByTheDefaultsWithOneLogLine) {
 
 TEST_F(SettingsStoreTest, AnUnsupportedValueIsRefusedWithTheNotice) {
   SettingsStore store = makeStore();
-  store.open(startUpDefaults);
+  (void)store.open(startUpDefaults);
   const json before = storedFile();
 
   for (const json& value : {json::array({1, 2}), json::object({{"a", 1}}), json(nullptr),
@@ -99,7 +99,7 @@ TEST_F(SettingsStoreTest, AnUnsupportedDefaultIsLeftOutAndTheRestStored) {
   SettingsStore store = makeStore();
   json defaults = startUpDefaults;
   defaults["levels"] = json::array({1, 2, 3});
-  store.open(defaults);
+  (void)store.open(defaults);
   EXPECT_EQ(storedFile(), startUpDefaults);
   EXPECT_EQ(logLines, std::vector<std::string>{
                           SettingsStore::unsupportedTypeNotice("levels", defaults["levels"])});
