@@ -24,9 +24,10 @@ bool Tweens::advance(Tween& tween, Ticks elapsed) {
     for (const Channel& c : tween.channels) target->set(c.property, c.end);
     return true;
   }
-  const double f = ease(tween.easing, static_cast<double>(run) / static_cast<double>(tween.time));
   for (const Channel& c : tween.channels)
-    target->set(c.property, static_cast<float>(c.start + (static_cast<double>(c.end) - c.start) * f));
+    target->set(c.property, static_cast<float>(easeValue(tween.easing, static_cast<double>(run), c.start,
+                                                         static_cast<double>(c.end) - c.start,
+                                                         static_cast<double>(tween.time))));
   return false;
 }
 
