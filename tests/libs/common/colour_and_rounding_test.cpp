@@ -9,6 +9,16 @@
 namespace tiltwick::libs::common {
 namespace {
 
+void expectFractions(const ColourFractions& got, const ColourFractions& expected) {
+  EXPECT_DOUBLE_EQ(got.red, expected.red);
+  EXPECT_DOUBLE_EQ(got.green, expected.green);
+  EXPECT_DOUBLE_EQ(got.blue, expected.blue);
+  ASSERT_EQ(got.alpha.has_value(), expected.alpha.has_value());
+  if (got.alpha) {
+    EXPECT_DOUBLE_EQ(*got.alpha, *expected.alpha);
+  }
+}
+
 struct RgbCase {
   double red, green, blue;
   std::optional<double> alpha;
@@ -26,14 +36,7 @@ TEST(ColourFractions, RgbTruncatesEachChannelToTwoDecimalsAndReadsLargeAlphaAsPe
   };
   for (const RgbCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.red << "," << c.green << "," << c.blue);
-    const ColourFractions got = rgb(c.red, c.green, c.blue, c.alpha);
-    EXPECT_DOUBLE_EQ(got.red, c.expected.red);
-    EXPECT_DOUBLE_EQ(got.green, c.expected.green);
-    EXPECT_DOUBLE_EQ(got.blue, c.expected.blue);
-    ASSERT_EQ(got.alpha.has_value(), c.expected.alpha.has_value());
-    if (got.alpha) {
-      EXPECT_DOUBLE_EQ(*got.alpha, *c.expected.alpha);
-    }
+    expectFractions(rgb(c.red, c.green, c.blue, c.alpha), c.expected);
   }
 }
 
@@ -57,14 +60,7 @@ TEST(ColourFractions, HexReadsThreePairsAndNoFurtherThanTheText) {
   };
   for (const HexCase& c : cases) {
     SCOPED_TRACE(c.text);
-    const ColourFractions got = hex(c.text, c.alpha);
-    EXPECT_DOUBLE_EQ(got.red, c.expected.red);
-    EXPECT_DOUBLE_EQ(got.green, c.expected.green);
-    EXPECT_DOUBLE_EQ(got.blue, c.expected.blue);
-    ASSERT_EQ(got.alpha.has_value(), c.expected.alpha.has_value());
-    if (got.alpha) {
-      EXPECT_DOUBLE_EQ(*got.alpha, *c.expected.alpha);
-    }
+    expectFractions(hex(c.text, c.alpha), c.expected);
   }
 }
 
