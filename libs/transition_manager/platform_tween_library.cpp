@@ -35,11 +35,14 @@ TweenRef PlatformTweenLibrary::to(std::shared_ptr<TweenTarget> target, const Twe
   }
   std::function<void()> done;
   if (params.onComplete) done = [target, onComplete = params.onComplete] { onComplete(*target); };
-  const engine::TweenHandle handle = tweens_.to(
+  std::erase_if(running_, [](const auto& entry) { return !entry.second.isActive(); });
+  engine::TaskHandle handle = tweens_.to(
       *object, std::move(ends),
       {params.time.value_or(defaultTimeMs), params.delay.value_or(0),
        engine::easingNamed(params.transition).value_or(engine::Easing::linear), std::move(done)});
-  return {this, handle.id};
+  const std::uint64_t id = nextId_++;
+  running_.emplace(id, std::move(handle));
+  return {this, id};
 }
 
 TweenRef PlatformTweenLibrary::from(std::shared_ptr<TweenTarget> target, TweenParams& params) {
@@ -49,7 +52,12 @@ TweenRef PlatformTweenLibrary::from(std::shared_ptr<TweenTarget> target, TweenPa
 }
 
 void PlatformTweenLibrary::cancel(TweenRef tween) {
-  if (tween.library == this) tweens_.cancel({tween.id});
+  if (tween.library == this) running_.erase(tween.id);
+}
+
+void PlatformTweenLibrary::cancelAll() {
+  running_.clear();
+  tweens_.cancelAll();
 }
 
 }  // namespace tiltwick::libs

@@ -2,6 +2,9 @@
 // The platform's tweens behind the library interface: display objects only, the properties the
 // platform moves (x, y, rotation, alpha and the scales), a curve by name, time, delay and
 // onComplete. They cannot be paused, and have no onStart or onFrac.
+#include <cstdint>
+#include <map>
+
 #include "engine/timing/tweens.h"
 #include "libs/transition_manager/tween_library.h"
 
@@ -16,7 +19,7 @@ class PlatformTweenLibrary final : public TweenLibrary {
   TweenRef to(std::shared_ptr<TweenTarget> target, const TweenParams& params) override;
   TweenRef from(std::shared_ptr<TweenTarget> target, TweenParams& params) override;
   void cancel(TweenRef tween) override;
-  void cancelAll() override { tweens_.cancelAll(); }
+  void cancelAll() override;
   bool pause(TweenRef) override { return false; }
   bool resume(TweenRef) override { return false; }
   bool pauseAll() override { return false; }
@@ -24,6 +27,9 @@ class PlatformTweenLibrary final : public TweenLibrary {
 
  private:
   engine::Tweens& tweens_;
+  // The platform cancels a tween whose handle is dropped: ours are kept here until cancelled.
+  std::map<std::uint64_t, engine::TaskHandle> running_;
+  std::uint64_t nextId_ = 1;
 };
 
 }  // namespace tiltwick::libs

@@ -76,10 +76,7 @@ std::vector<TransitionManager::Record>::iterator TransitionManager::findNewestFi
   return found == activeTweens_.rend() ? activeTweens_.end() : std::prev(found.base());
 }
 
-void TransitionManager::unsubscribe(PausableTween& tween) {
-  frameEvents_.removeListener(tween.frameListener);
-  tween.frameListener = 0;
-}
+void TransitionManager::unsubscribe(PausableTween& tween) { tween.frameListener.reset(); }
 
 void TransitionManager::cancel(TweenRef tween) {
   const auto found = findNewestFirst(tween);

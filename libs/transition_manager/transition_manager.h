@@ -18,6 +18,7 @@
 #include "engine/display/display_object.h"
 #include "engine/timing/easing.h"
 #include "engine/timing/frame_events.h"
+#include "engine/timing/task_handle.h"
 #include "libs/transition_manager/tween_target.h"
 
 namespace tiltwick::libs {
@@ -51,7 +52,7 @@ struct PausableTween {
   double prevTime = 0;    // stamp of the last frame seen (ms)
   double timePassed = 0;  // counted ms since the tween was made
   bool active = true;
-  int frameListener = 0;
+  engine::TaskHandle frameListener;  // the tween's own subscription; dropped when it is gone
 };
 
 class TransitionManager {
