@@ -24,7 +24,8 @@ SdlPainterOptions softwarePainter() {
 
 BareFrame::BareFrame(Engine& engine)
     : engine_(engine),
-      renderer_(offscreenOf(engine).bareRenderer()),
+      view_(offscreenOf(engine).pixelWidth(), offscreenOf(engine).pixelHeight()),
+      renderer_(view_.renderer),
       textures_(renderer_, offscreenOf(engine).assets().folder(), [](const std::string&) {}),
       painter_(renderer_, textures_, softwarePainter()) {
   // SDL draws the tree as the engine's painter would on its renderer alone. The first frame meets
@@ -35,6 +36,15 @@ BareFrame::BareFrame(Engine& engine)
   painter_.recordInto(&calls_);
   drawTreeInto(renderer_, painter_, box, engine.stage().root(), black);
   painter_.recordInto(nullptr);
+}
+
+BareFrame::SoftwareView::SoftwareView(int width, int height)
+    : pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+      renderer(pixels ? SDL_CreateSoftwareRenderer(pixels) : nullptr) {}
+
+BareFrame::SoftwareView::~SoftwareView() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (pixels) SDL_FreeSurface(pixels);
 }
 
 void BareFrame::run() {

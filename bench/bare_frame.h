@@ -21,7 +21,19 @@ class BareFrame {
   std::size_t drawCalls() const { return calls_.size(); }
 
  private:
+  // Pixels of the view's size and SDL's software renderer drawing into them; outlives the
+  // textures made by it.
+  struct SoftwareView {
+    SDL_Surface* pixels;
+    SDL_Renderer* renderer;
+    SoftwareView(int width, int height);
+    ~SoftwareView();
+    SoftwareView(const SoftwareView&) = delete;
+    SoftwareView& operator=(const SoftwareView&) = delete;
+  };
+
   engine::Engine& engine_;
+  SoftwareView view_;
   SDL_Renderer* renderer_;
   engine::AssetLibrary textures_;  // the pictures as SDL textures
   engine::SdlPainter painter_;     // records what SDL is asked to draw

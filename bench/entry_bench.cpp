@@ -1,4 +1,5 @@
-// Building "level1" from its files with a full layout: warm (pictures loaded) and the run's first.
+// Building "level1" from its files with a full layout and drawing its first frame: warm (pictures
+// decoded before) and the run's first (decoding them).
 #include <benchmark/benchmark.h>
 
 #include "bench/table_bench_setup.h"
@@ -9,8 +10,11 @@ namespace {
 void entry_warm(benchmark::State& state) {
   TableInPlay table(179);
   table.enterTable();
-  table.engine().draw();  // loads every picture once
-  for (auto _ : state) table.enterTable();
+  table.engine().draw();  // decodes every picture once
+  for (auto _ : state) {
+    table.enterTable();
+    table.engine().draw();  // an entry's first frame, as the player waits for it
+  }
 }
 BENCHMARK(entry_warm)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,9 @@
 namespace tiltwick::bench {
 namespace {
 
+// Below the block grid's last row (its cells end at 783) by more than the ball's radius.
+constexpr float ballLowest = 815;
+
 // The first `blocks` editable cells, row by row, with the palette's blocks in turn.
 std::string layoutText(int blocks) {
   const table::BlockGrid& grid = table::mainBlockGrid();
@@ -26,9 +29,10 @@ std::string layoutText(int blocks) {
 
 }  // namespace
 
-TableInPlay::TableInPlay(int blocks) {
+TableInPlay::TableInPlay(int blocks, bool windowed, engine::RendererChoice renderer) {
   engine::EngineConfig config;
-  config.headless = true;
+  config.headless = !windowed;
+  config.renderer = renderer;
   config.assetDir = TILTWICK_ASSET_DIR;
   config.documentsDir = documents_.path();
   config.log = [](const std::string&) {};
@@ -52,7 +56,7 @@ void TableInPlay::startPlay() {
   scene().paletteGroup().setVisible(false);
   scene().laneGate().open();
   auto& ball = *engine_->physics().bodyOf(*scene().bodies().ball);
-  ball.setLinearVelocity(0, -3000);
+  ball.setLinearVelocity(0, -600);
 }
 
 void TableInPlay::startEveryEffect() {
@@ -67,11 +71,24 @@ void TableInPlay::keepBallInFlight(unsigned& seed) {
   auto* ball = engine_->physics().bodyOf(ballObject);
   if (!ball) return;
   const engine::Point v = ball->linearVelocity();
-  if (std::hypot(v.x, v.y) > 300 && ballObject.y() < 900) return;
+  // Two frames ahead, so that no bounce can carry it up into a block before the next look.
+  const float soon = ballObject.y() + v.y * 2 / 30;
+  if (std::hypot(v.x, v.y) > 300 && soon > ballLowest && ballObject.y() < 900) return;
   seed = seed * 1664525u + 1013904223u;
   const float x = 150 + static_cast<float>(seed % 300);
-  ballObject.setPosition(x, 800);
-  ball->setLinearVelocity(static_cast<float>(seed % 600) - 300.0f, -2500);
+  ballObject.setPosition(x, 880);
+  ball->setLinearVelocity(static_cast<float>(seed % 600) - 300.0f, -600);
+}
+
+void TableInPlay::warmUp(unsigned& seed, int frames) {
+  enterTable();
+  startPlay();
+  for (int i = 0; i < frames; ++i) {
+    startEveryEffect();
+    keepBallInFlight(seed);
+    engine_->runFrame();
+    if (i + 3 >= frames) engine_->draw();
+  }
 }
 
 }  // namespace tiltwick::bench

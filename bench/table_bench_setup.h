@@ -13,7 +13,9 @@ namespace tiltwick::bench {
 
 class TableInPlay {
  public:
-  explicit TableInPlay(int blocks);
+  // Headless unless `windowed`; a window draws with `renderer`.
+  explicit TableInPlay(int blocks, bool windowed = false,
+                       engine::RendererChoice renderer = engine::RendererChoice::automatic);
 
   engine::Engine& engine() { return *engine_; }
   table::TableScene& scene();
@@ -23,8 +25,12 @@ class TableInPlay {
   void startPlay();
   // Every spark emitter, the trail and the four dust emitters at once.
   void startEveryEffect();
-  // Puts the ball back in flight when it has slowed, drained or come to rest.
+  // Keeps the ball in flight below the blocks, so every block stays for as long as it runs: put
+  // back when it has slowed, drained, come to rest or risen towards them.
   void keepBallInFlight(unsigned& seed);
+  // The table in play for `frames` frames, every effect running, the last few drawn: pictures
+  // decoded and shrunk copies made, as every later frame finds them.
+  void warmUp(unsigned& seed, int frames);
 
  private:
   engine::TempFolder documents_;  // outlives the engine

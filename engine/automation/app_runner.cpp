@@ -72,6 +72,7 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   EngineConfig config;
   config.headless = cl.headless;
   config.simulator = cl.simulator;
+  config.renderer = cl.renderer;
   config.assetDir = cl.assets ? *cl.assets : std::filesystem::path(app.defaultAssetDir);
   config.documentsDir = cl.documents ? *cl.documents : defaultDocumentsPath(app.documentsFolderName);
   config.log = standardErrorLog(program);

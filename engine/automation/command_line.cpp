@@ -21,7 +21,8 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--version") {
       cl.version = true;
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
-               flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed") {
+               flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed" ||
+               flag == "--renderer") {
       auto v = value();
       if (!v || v->empty()) return failure(flag + " needs a value");
       if (flag == "--scene") cl.scene = *v;
@@ -29,6 +30,11 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       if (flag == "--script") cl.script = *v;
       if (flag == "--documents") cl.documents = *v;
       if (flag == "--assets") cl.assets = *v;
+      if (flag == "--renderer") {
+        const auto choice = parseRendererChoice(*v);
+        if (!choice) return failure("--renderer needs software, gpu or auto, not '" + *v + "'");
+        cl.renderer = *choice;
+      }
       if (flag == "--frames") {
         long n = 0;
         auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
@@ -62,6 +68,9 @@ std::string usage(const std::string& program) {
          "                        a headless run from a fixed default), so runs can be repeated\n"
          "  --documents DIR       keep saved files in DIR\n"
          "  --assets DIR          load images, sounds and fonts from DIR\n"
+         "  --renderer NAME       draw the window with software (our compositor), gpu (SDL's\n"
+         "                        accelerated renderer) or auto (software unless a graphics\n"
+         "                        card draws; the default)\n"
          "  --simulator           report the environment as \"simulator\"\n"
          "  --version             print the name and version\n"
          "  --help                print this text\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
+#include "engine/render/renderer_choice.h"
 
 namespace tiltwick::engine {
 
@@ -15,6 +16,7 @@ struct CommandLine {
   bool simulator = false;
   bool help = false;
   bool version = false;
+  RendererChoice renderer = RendererChoice::automatic;
   std::optional<std::string> scene;
   std::optional<long> frames;
   std::optional<std::uint32_t> seed;

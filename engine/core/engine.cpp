@@ -36,7 +36,8 @@ Engine::Engine(EngineConfig config)
     if (!offscreen->ok()) throw std::runtime_error("cannot draw offscreen: " + offscreen->error());
     target_ = std::move(offscreen);
   } else {
-    auto window = WindowTarget::open(*video_, config_.windowTitle, config_.assetDir, config_.log);
+    auto window = WindowTarget::open(*video_, config_.windowTitle, config_.assetDir, config_.log,
+                                     config_.renderer);
     if (!window) throw std::runtime_error("cannot open a window: " + window.error());
     target_ = std::move(window).value();
   }

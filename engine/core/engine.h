@@ -16,6 +16,7 @@
 #include "engine/particles/random_source.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/sdl_video.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
@@ -31,6 +32,7 @@ namespace tiltwick::engine {
 struct EngineConfig {
   bool headless = true;
   bool simulator = false;
+  RendererChoice renderer = RendererChoice::automatic;  // for a window
   std::filesystem::path assetDir;
   std::filesystem::path documentsDir;
   LogLine log = standardErrorLog();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <pixman.h>
 
 namespace tiltwick::engine {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* notFound = "not found";
 
 PixelLayout layout(PictureStorage storage) {
-  return storage == PictureStorage::pixels ? PixelLayout::premultipliedRgba32 : PixelLayout::asRead;
+  return storage == PictureStorage::pixels ? PixelLayout::premultipliedArgb32 : PixelLayout::asRead;
 }
 
 bool endsWith(const std::string& s, const std::string& suffix) {
@@ -35,6 +36,7 @@ AssetLibrary::AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder,
 AssetLibrary::~AssetLibrary() {
   for (auto& [file, picture] : pictures_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.image) pixman_image_unref(picture.image);
     if (picture.pixels) SDL_FreeSurface(picture.pixels);
   }
   for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
@@ -100,6 +102,12 @@ const Picture* AssetLibrary::keep(const std::string& file, DecodedPicture decode
   SDL_Surface* surface = decoded.surface.get();
   if (storage_ == PictureStorage::pixels) {
     picture.pixels = decoded.surface.release();
+    picture.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, surface->w, surface->h,
+                                             static_cast<uint32_t*>(surface->pixels), surface->pitch);
+    if (!picture.image) {
+      report(file, "cannot be read: out of memory");
+      return nullptr;
+    }
   } else {
     picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!picture.texture) {

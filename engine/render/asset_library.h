@@ -17,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+typedef union pixman_image pixman_image_t;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tiltwick::engine {
@@ -30,8 +31,8 @@ struct MissingAsset {
   std::string message() const;
 };
 
-// Whether loaded pictures become textures of the renderer or stay as pixels in memory (for a
-// painter that draws them itself).
+// Whether loaded pictures become textures of the renderer or stay as pixels in memory (for the
+// compositor, which draws them itself).
 enum class PictureStorage { texture, pixels };
 
 // A loaded picture: its texture or its pixels (as the library stores them), its pixel size, and
@@ -39,7 +40,8 @@ enum class PictureStorage { texture, pixels };
 // far faster).
 struct Picture {
   SDL_Texture* texture = nullptr;
-  SDL_Surface* pixels = nullptr;  // in SDL_PIXELFORMAT_RGBA32
+  SDL_Surface* pixels = nullptr;   // premultiplied SDL_PIXELFORMAT_ARGB8888
+  pixman_image_t* image = nullptr;  // the same pixels as pixman sees them
   int width = 0, height = 0;
   bool opaque = false;
 };

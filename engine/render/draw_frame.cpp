@@ -30,4 +30,16 @@ void drawTreeInto(SDL_Renderer* renderer, SdlPainter& painter, const Letterbox& 
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void composeFrame(Compositor& compositor, const Letterbox& box, const Group& root, Color clear) {
+  const PixelRect whole{0, 0, box.pixelWidth, box.pixelHeight};
+  const PixelRect bleed = box.bleedPixels();
+  compositor.setClip(whole);
+  // Black bars only where the bleed leaves some: one pass over the pixels is the background.
+  compositor.fill(whole, box.bleedFillsTarget() ? clear : Color{0, 0, 0, 255});
+  if (bleed.width <= 0 || bleed.height <= 0) return;  // a minimised window: nothing to show
+  if (!box.bleedFillsTarget()) compositor.fill(bleed, clear);
+  compositor.setClip(bleed);
+  root.draw(compositor, box.contentToPixels(), 1.0f);
+}
+
 }  // namespace tiltwick::engine

@@ -3,45 +3,34 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/render/draw_frame.h"
+
 namespace tiltwick::engine {
 
 OffscreenTarget::OffscreenTarget(const SdlVideo&, std::filesystem::path assetFolder, float scale,
                                  LogLine log)
     : box_(bleedLetterbox(scale)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, box_.pixelWidth, box_.pixelHeight, 32,
-                                            SDL_PIXELFORMAT_RGBA32);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) error_ = std::string("cannot make the offscreen picture: ") + SDL_GetError();
-  assets_ = std::make_unique<AssetLibrary>(renderer_, std::move(assetFolder), std::move(log),
+                                            SDL_PIXELFORMAT_ARGB8888);
+  assets_ = std::make_unique<AssetLibrary>(nullptr, std::move(assetFolder), std::move(log),
                                            PictureStorage::pixels);
-  if (renderer_) {
-    canvas_ = std::make_unique<PixelCanvas>(PixelView::of(surface_));
-    painter_ = std::make_unique<CanvasPainter>(*canvas_, *assets_, renderer_);
+  if (!surface_ || SDL_MUSTLOCK(surface_)) {
+    error_ = std::string("cannot make the offscreen picture: ") + SDL_GetError();
+    return;
   }
+  compositor_ = std::make_unique<Compositor>(*assets_);
+  compositor_->setTarget({surface_->pixels, surface_->w, surface_->h, surface_->pitch});
 }
 
 OffscreenTarget::~OffscreenTarget() {
-  // Textures and fonts go before the renderer that made them.
-  painter_.reset();
-  canvas_.reset();
+  // The compositor's cached pictures go before the pictures and the pixels they were made from.
+  compositor_.reset();
   assets_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
 void OffscreenTarget::drawFrame(const Group& root, Color clear) {
-  if (!renderer_) return;
-  const PixelRect bleed = box_.bleedPixels();
-  canvas_->setClip({0, 0, box_.pixelWidth, box_.pixelHeight});
-  // Black bars only where the bleed leaves some: one pass over the pixels is the background.
-  canvas_->clear(box_.bleedFillsTarget() ? clear : Color{0, 0, 0, 255});
-  if (!box_.bleedFillsTarget()) canvas_->fill(bleed, clear, PixelBlend::replace);
-  canvas_->setClip(bleed);
-  const SDL_Rect clip{bleed.x, bleed.y, bleed.width, bleed.height};
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  root.draw(*painter_, box_.contentToPixels(), 1.0f);
-  SDL_RenderFlush(renderer_);
+  if (compositor_) composeFrame(*compositor_, box_, root, clear);
 }
 
 Color OffscreenTarget::readPixel(int x, int y) const {

@@ -1,13 +1,12 @@
 #pragma once
 // The headless target: the whole bleed (768 × 1136 points, content (−84, −56) at pixel (0, 0))
-// drawn into a surface, which can be read back or saved as a PNG. Pictures and boxes are drawn by
-// our own canvas; outlines, circles and text by SDL's software renderer on the same surface.
+// composed into a surface by the software compositor, as a window without a graphics card shows
+// it; it can be read back or saved as a PNG.
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/result.h"
-#include "engine/render/canvas_painter.h"
-#include "engine/render/pixel_canvas.h"
+#include "engine/render/compositor.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sdl_video.h"
 
@@ -31,11 +30,9 @@ class OffscreenTarget final : public RenderTarget {
   Point windowToContent(float x, float y) const override { return box_.toContent({x, y}); }
   AssetLibrary& assets() override { return *assets_; }
 
-  bool ok() const { return renderer_ != nullptr; }
-  // The SDL renderer drawing into the picture, for benchmarks that draw without the engine.
-  SDL_Renderer* bareRenderer() const { return renderer_; }
+  bool ok() const { return compositor_ != nullptr; }
   // The painter, for tests of its caches.
-  const CanvasPainter& painter() const { return *painter_; }
+  const Compositor& painter() const { return *compositor_; }
   const std::string& error() const { return error_; }
   int pixelWidth() const { return box_.pixelWidth; }
   int pixelHeight() const { return box_.pixelHeight; }
@@ -49,10 +46,8 @@ class OffscreenTarget final : public RenderTarget {
   Letterbox box_;
   std::string error_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<AssetLibrary> assets_;
-  std::unique_ptr<PixelCanvas> canvas_;
-  std::unique_ptr<CanvasPainter> painter_;
+  std::unique_ptr<Compositor> compositor_;
 };
 
 }  // namespace tiltwick::engine

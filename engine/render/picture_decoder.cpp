@@ -26,27 +26,31 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   return true;
 }
 
-// Every colour of an RGBA32 surface multiplied by its pixel's alpha, rounded; true when every
-// pixel was opaque (and so nothing changed). One pass, as this runs over every picture loaded.
-bool premultiply(SDL_Surface* surface) {
+bool isPlain(SDL_Surface* surface, Uint32 format) {
+  return surface->format->format == format && !SDL_HasColorKey(surface) && !SDL_MUSTLOCK(surface);
+}
+}  // namespace
+
+// One pass, as this runs over every picture loaded; whole words, so it serves either channel order.
+bool premultiplyAlpha(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0) return format->Amask == 0;
   bool opaque = true;
+  const Uint32 shifts[3] = {format->Rshift, format->Gshift, format->Bshift};
   for (int y = 0; y < surface->h; ++y) {
-    auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < surface->w; ++x, p += 4) {
-      const unsigned a = p[3];
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 pixel = row[x];
+      const Uint32 a = (pixel & format->Amask) >> format->Ashift;
       if (a == 255) continue;
       opaque = false;
-      for (int k = 0; k < 3; ++k) p[k] = static_cast<Uint8>((p[k] * a + 127) / 255);
+      Uint32 result = pixel & format->Amask;
+      for (const Uint32 shift : shifts) result |= (((pixel >> shift) & 0xFF) * a + 127) / 255 << shift;
+      row[x] = result;
     }
   }
   return opaque;
 }
-
-bool isPlainRgba32(SDL_Surface* surface) {
-  return surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(surface) &&
-         !SDL_MUSTLOCK(surface);
-}
-}  // namespace
 
 void FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -61,15 +65,16 @@ DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layo
     decoded.opaque = everyPixelOpaque(decoded.surface.get());
     return decoded;
   }
-  if (!isPlainRgba32(decoded.surface.get())) {
-    decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (!isPlain(decoded.surface.get(), format)) {
+    decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), format, 0));
     if (!decoded.surface) {
       decoded.error = std::string("cannot be read: ") + SDL_GetError();
       return decoded;
     }
   }
   // A colour key has become clear pixels by now, so both layouts agree on which are opaque.
-  decoded.opaque = premultiply(decoded.surface.get());
+  decoded.opaque = premultiplyAlpha(decoded.surface.get());
   return decoded;
 }
 

@@ -16,10 +16,10 @@ struct FreeSurface {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-// How the decoded pixels are laid out: as the file gave them, or as SDL_PIXELFORMAT_RGBA32 with
-// colours premultiplied by alpha (as our own canvas draws them: filtering then never lets the
-// colour of a see-through pixel bleed into its neighbours).
-enum class PixelLayout { asRead, premultipliedRgba32 };
+// How the decoded pixels are laid out: as the file gave them, or as SDL_PIXELFORMAT_ARGB8888
+// (pixman's a8r8g8b8) with colours premultiplied by alpha, as the compositor draws them
+// (filtering then never lets the colour of a see-through pixel bleed into its neighbours).
+enum class PixelLayout { asRead, premultipliedArgb32 };
 
 // A decoded picture file, or the reason ("cannot be read: ...") when there are no pixels.
 struct DecodedPicture {
@@ -27,6 +27,10 @@ struct DecodedPicture {
   bool opaque = false;  // every pixel fully opaque
   std::string error;
 };
+
+// Multiplies every colour of a 32-bit surface with an alpha channel by its pixel's alpha, rounded;
+// true when every pixel was opaque (and so nothing changed).
+bool premultiplyAlpha(SDL_Surface* surface);
 
 DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layout);
 // The same for each file, in the files' order, decoded on up to as many threads as there are cores.

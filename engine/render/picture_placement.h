@@ -1,13 +1,17 @@
 #pragma once
-// Where a picture lands on whole pixels, shared by both painters: a box that is neither turned
+// Where a picture lands on whole pixels, shared by every painter: a box that is neither turned
 // nor flipped can be copied pixel for pixel instead of filtered.
 #include <SDL_rect.h>
 
 #include "engine/display/painter.h"
 #include "engine/render/letterbox.h"
-#include "engine/render/pixel_canvas.h"
 
 namespace tiltwick::engine {
+
+// Part of a picture in its pixels: whole-pixel edges for copies, any edges for filtering.
+struct SourcePart {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
 
 // The pixels whose centres lie inside the placed box (a centre on its left or top edge counts);
 // false when the transform turns or flips it, or when no pixel is covered.

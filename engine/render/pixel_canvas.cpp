@@ -1,10 +1,7 @@
 #include "engine/render/pixel_canvas.h"
 
-#include <SDL_surface.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/render/pixel_channels.h"
 
@@ -253,48 +250,6 @@ void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, 
   });
 }
 
-// One row copied. Pictures are mostly runs of clear or of opaque pixels: four at a time, clear
-// ones are skipped and opaque ones copied as they are when untinted.
-template <PixelBlend mode>
-void copyRow(std::uint8_t* __restrict d, const std::uint8_t* __restrict s, int count,
-             const Tint tint) {
-  if (mode == PixelBlend::replace && tint.identity) {
-    std::memcpy(d, s, static_cast<std::size_t>(count) * 4);
-    return;
-  }
-  constexpr std::uint64_t opaquePair = 0xFF000000FF000000;
-  int x = 0;
-  if constexpr (mode != PixelBlend::replace) {
-    for (; x + 4 <= count; x += 4) {
-      const std::uint64_t left = channels::words(s + x * 4), right = channels::words(s + x * 4 + 8);
-      if ((left | right) == 0) continue;
-      if (mode == PixelBlend::blend && tint.identity && (left & right & opaquePair) == opaquePair) {
-        std::memcpy(d + x * 4, s + x * 4, 16);
-        continue;
-      }
-      for (int k = x; k < x + 4; ++k) put<mode>(d + k * 4, tint.apply(channels::load(s + k * 4)));
-    }
-  }
-  for (; x < count; ++x) put<mode>(d + x * 4, tint.apply(channels::load(s + x * 4)));
-}
-
-template <PixelBlend mode>
-void copyRows(const PixelView& target, PixelRect to, const PixelView& source, int sx, int sy,
-              const Tint& tint) {
-  for (int row = 0; row < to.height; ++row)
-    copyRow<mode>(target.at(to.x, to.y + row), source.at(sx, sy + row), to.width, tint);
-}
-
-template <PixelBlend mode>
-void fillRow(const PixelView& target, int y, int x0, int x1, channels::Channels premultiplied) {
-  std::uint8_t* d = target.at(x0, y);
-  for (int x = x0; x < x1; ++x, d += 4) put<mode>(d, premultiplied);
-}
-
-channels::Channels premultiplied(Color c) {
-  return channels::div255(channels::Channels{c.r, c.g, c.b, 255, 0, 0, 0, 0} * channels::splat(c.a));
-}
-
 template <class Fn>
 void withBlend(PixelBlend blend, Fn fn) {
   switch (blend) {
@@ -306,45 +261,11 @@ void withBlend(PixelBlend blend, Fn fn) {
 
 }  // namespace
 
-PixelView PixelView::of(SDL_Surface* surface) {
-  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface))
-    return {};
-  return {static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
-}
-
 PixelCanvas::PixelCanvas(PixelView target)
     : target_(target), clip_{0, 0, target.width, target.height} {}
 
 void PixelCanvas::setClip(PixelRect clip) {
   clip_ = intersect(clip, {0, 0, target_.width, target_.height});
-}
-
-void PixelCanvas::clear(Color color) {
-  fill({0, 0, target_.width, target_.height}, color, PixelBlend::replace);
-}
-
-void PixelCanvas::fill(PixelRect box, Color color, PixelBlend blend) {
-  if (target_.empty()) return;
-  const PixelRect area = intersect(box, clip_);
-  if (area.width <= 0 || area.height <= 0) return;
-  const channels::Channels c = premultiplied(color);
-  withBlend(blend, [&]<PixelBlend mode>() {
-    for (int y = area.y; y < area.y + area.height; ++y)
-      fillRow<mode>(target_, y, area.x, area.x + area.width, c);
-  });
-}
-
-void PixelCanvas::copy(const PixelView& source, int sx, int sy, PixelRect to, Color tint,
-                       PixelBlend blend) {
-  if (target_.empty() || source.empty()) return;
-  // What of the source exists, then what of that lands inside the clip.
-  PixelRect area = intersect(to, {to.x - sx, to.y - sy, source.width, source.height});
-  area = intersect(area, clip_);
-  if (area.width <= 0 || area.height <= 0) return;
-  const Tint factors(tint);
-  withBlend(blend, [&]<PixelBlend mode>() {
-    copyRows<mode>(target_, area, source, sx + area.x - to.x, sy + area.y - to.y, factors);
-  });
 }
 
 void PixelCanvas::map(const PixelView& source, SourcePart part, const Affine& toPixels, Size size,
@@ -353,15 +274,6 @@ void PixelCanvas::map(const PixelView& source, SourcePart part, const Affine& to
   const Tint factors(tint);
   withBlend(blend, [&]<PixelBlend mode>() {
     mapSpans<mode>(target_, clip_, source, part, toPixels, size, factors);
-  });
-}
-
-void PixelCanvas::fillMapped(const Affine& toPixels, Size size, Color color, PixelBlend blend) {
-  if (target_.empty()) return;
-  const channels::Channels c = premultiplied(color);
-  withBlend(blend, [&]<PixelBlend mode>() {
-    forEachSpan(clip_, toPixels, size, SourcePart{0, 0, 1, 1},
-                [&](const Span& span) { fillRow<mode>(target_, span.y, span.x0, span.x1, c); });
   });
 }
 

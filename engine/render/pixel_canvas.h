@@ -1,8 +1,8 @@
 #pragma once
-// Our own drawing into 32-bit RGBA pixels (bytes r, g, b, a in memory): boxes filled, pictures
-// copied on whole pixels, and pictures mapped through any affine transform with linear filtering.
-// The offscreen target draws pictures with it because SDL's software renderer spends most of a
-// frame in its generic triangle path, a dozen times slower than these loops.
+// Our own mapping of 32-bit pictures through any affine transform with linear filtering, which
+// the compositor uses for turned pictures: pixman and SDL's software renderer both filter those in
+// their generic paths, several times slower than these loops. Channels are bytes in memory, the
+// fourth being alpha; a tint is given in the same order as the pixels.
 //
 // Sources hold colours premultiplied by alpha (filtering them then never darkens soft edges); the
 // target is opaque, as a drawn frame is, so its colours are the same either way.
@@ -10,8 +10,7 @@
 
 #include "engine/display/geometry.h"
 #include "engine/render/letterbox.h"
-
-struct SDL_Surface;
+#include "engine/render/picture_placement.h"
 
 namespace tiltwick::engine {
 
@@ -24,15 +23,8 @@ struct PixelView {
   int width = 0, height = 0;
   int pitch = 0;  // bytes from one row to the next
 
-  // The pixels of a 32-bit RGBA surface; an empty view for any other.
-  static PixelView of(SDL_Surface* surface);
   std::uint8_t* at(int x, int y) const { return pixels + y * pitch + x * 4; }
   bool empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
-};
-
-// Part of a source in its pixels: whole-pixel edges for copies, any edges for mapping.
-struct SourcePart {
-  float left = 0, top = 0, right = 0, bottom = 0;
 };
 
 class PixelCanvas {
@@ -41,17 +33,10 @@ class PixelCanvas {
 
   // Nothing outside `clip` is touched (the whole target when not set).
   void setClip(PixelRect clip);
-  void clear(Color color);
-  void fill(PixelRect box, Color color, PixelBlend blend);
-  // The source's pixels from (sx, sy) copied unscaled into `to`, each multiplied by `tint` (its
-  // alpha included).
-  void copy(const PixelView& source, int sx, int sy, PixelRect to, Color tint, PixelBlend blend);
   // The source part stretched over the local box `size` centred on the origin, placed by
   // `toPixels`: every pixel whose centre falls inside the placed box takes the filtered source.
   void map(const PixelView& source, SourcePart part, const Affine& toPixels, Size size, Color tint,
            PixelBlend blend);
-  // The local box `size` centred on the origin, placed by `toPixels`, filled with one colour.
-  void fillMapped(const Affine& toPixels, Size size, Color color, PixelBlend blend);
 
  private:
   PixelView target_;

@@ -1,8 +1,8 @@
 #include "engine/render/sdl_painter.h"
 
 #include "engine/render/picture_placement.h"
+#include "engine/render/text_layout.h"
 
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,16 +36,6 @@ SDL_FRect floatRect(const PixelRect& r) {
           static_cast<float>(r.height)};
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, AssetLibrary& assets, SdlPainterOptions options)
@@ -217,51 +207,19 @@ void SdlPainter::strokeCircle(const Affine& toPixels, float radius, float width,
 
 Size SdlPainter::drawText(const Affine& toPixels, const std::string& text, const TextStyle& style,
                           Size box, float alpha) {
-  if (text.empty() || style.size <= 0) return {};
-  // Rendered at the size it takes on screen, so it stays sharp at any letterbox scale.
-  const float pixelsPerPoint = std::hypot(toPixels.c, toPixels.d);
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * pixelsPerPoint)), 1,
-                                   maxTextPixelSize);
-  TTF_Font* font = assets_.font(style.font, pixelSize);
-  if (!font) return {};
-  const float pointsPerPixel = style.size / pixelSize;
-
-  const std::vector<std::string> lines = splitLines(text);
-  float blockWidth = 0;
-  for (const std::string& line : lines) {
-    int w = 0;
-    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, nullptr) == 0)
-      blockWidth = std::max(blockWidth, w * pointsPerPixel);
-  }
-  const float lineSkip = TTF_FontLineSkip(font) * pointsPerPixel;
-  const float blockHeight =
-      TTF_FontHeight(font) * pointsPerPixel + lineSkip * static_cast<float>(lines.size() - 1);
-  if (alpha <= 0 || pixelsPerPoint <= 0) return {blockWidth, blockHeight};
-
-  const bool inBox = box.width > 0 || box.height > 0;
-  const float left = inBox ? -box.width / 2 : -blockWidth / 2;
-  const float width = inBox ? box.width : blockWidth;
-  const float top = inBox ? -box.height / 2 : -blockHeight / 2;
+  const TextLayout layout(assets_, toPixels, text, style, box);
+  if (alpha <= 0 || !layout.drawable()) return layout.block();
   const SDL_Color color = vertexColor(Color{255, 255, 255, 255}, alpha);
-  const bool axisAligned = toPixels.b == 0 && toPixels.c == 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const TextLineTexture& line = textCache_.line(font, style.font, pixelSize, lines[i], style.color);
+  const float pointsPerPixel = layout.pointsPerPixel();
+  for (std::size_t i = 0; i < layout.lines().size(); ++i) {
+    const TextLine& line =
+        textCache_.line(layout.font(), style.font, layout.pixelSize(), layout.lines()[i], style.color);
     if (!line.texture) continue;
-    const float lineWidth = line.width * pointsPerPixel;
-    float x = left;
-    if (style.align == TextAlign::center) x = left + (width - lineWidth) / 2;
-    if (style.align == TextAlign::right) x = left + width - lineWidth;
-    float y = top + lineSkip * static_cast<float>(i);
-    if (axisAligned && toPixels.a != 0 && toPixels.d != 0) {
-      // Whole pixels keep unrotated glyphs crisp.
-      const Point p = toPixels.apply({x, y});
-      x += (std::round(p.x) - p.x) / toPixels.a;
-      y += (std::round(p.y) - p.y) / toPixels.d;
-    }
-    drawQuad(line.texture, toPixels, x, y, x + lineWidth, y + line.height * pointsPerPixel, 0, 0,
-             1, 1, color);
+    const Point at = layout.lineOrigin(i, line.width);
+    drawQuad(line.texture, toPixels, at.x, at.y, at.x + line.width * pointsPerPixel,
+             at.y + line.height * pointsPerPixel, 0, 0, 1, 1, color);
   }
-  return {blockWidth, blockHeight};
+  return layout.block();
 }
 
 }  // namespace tiltwick::engine

@@ -45,9 +45,6 @@ class SdlPainter final : public Painter {
   // Every SDL draw call from here on is also appended to `log` (nullptr stops).
   void recordInto(SdlDrawLog* log) { log_ = log; }
 
-  // Fonts larger than this on screen are rendered at this size and scaled up.
-  static constexpr int maxTextPixelSize = 512;
-
  private:
   // A textured (or plain) quad from local corner (x0, y0) to (x1, y1), texture box u0..u1, v0..v1.
   void drawQuad(SDL_Texture* texture, const Affine& toPixels, float x0, float y0, float x1,

@@ -64,14 +64,18 @@ class PreloadTest : public ::testing::TestWithParam<PictureStorage> {
     }
     EXPECT_EQ(picture.texture, nullptr);
     ASSERT_NE(picture.pixels, nullptr);
-    EXPECT_EQ(picture.pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(picture.pixels->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_NE(picture.image, nullptr);
     EXPECT_EQ(picture.pixels->w, picture.width);
     EXPECT_EQ(picture.pixels->h, picture.height);
   }
 
   static Color pixelAt(const SDL_Surface* pixels, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
-    return Color{p[0], p[1], p[2], p[3]};  // RGBA32 is R, G, B, A in memory order
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel, static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4, 4);
+    Color c;
+    SDL_GetRGBA(pixel, pixels->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
   }
 
   engine::TempFolder folder;

@@ -1,5 +1,5 @@
-// Our own pixel drawing: the three ways a pixel lands, copies against mapping, where a mapped box
-// covers, and that nothing is written outside the clip or read from beyond a sheet's part.
+// Our own mapping of turned pictures: the three ways a pixel lands, where a mapped box covers, and
+// that nothing is written outside the clip or read from beyond a sheet's part.
 #include "engine/render/pixel_canvas.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,8 @@ TEST(PixelCanvas, EachBlendLandsAPixelAsItShould) {
   for (const Case& c : cases) {
     Pixels source(1, 1, c.source), target(3, 1, blue);
     PixelCanvas canvas(target.view());
-    canvas.copy(source.view(), 0, 0, {1, 0, 1, 1}, c.tint, c.blend);
+    canvas.map(source.view(), {0, 0, 1, 1}, Affine::translate(1.5f, 0.5f), Size{1, 1}, c.tint,
+               c.blend);
     EXPECT_TRUE(near(target.get(1, 0), c.expected)) << c.what << ": " << describe(target.get(1, 0));
     EXPECT_TRUE(near(target.get(0, 0), blue) && near(target.get(2, 0), blue)) << c.what;
   }
@@ -100,13 +101,16 @@ TEST(PixelCanvas, MappingAtItsOwnSizeOnWholePixelsCopiesExactly) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x)
       source.set(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(60 * y), 7, 255});
-  Pixels copied(16, 16, blue), mapped(16, 16, blue);
-  PixelCanvas(copied.view()).copy(source.view(), 0, 0, {5, 6, 6, 4}, {255, 255, 255, 255},
-                                  PixelBlend::blend);
+  Pixels mapped(16, 16, blue);
   PixelCanvas(mapped.view())
       .map(source.view(), {0, 0, 6, 4}, Affine::translate(8, 8), Size{6, 4}, {255, 255, 255, 255},
            PixelBlend::blend);
-  EXPECT_EQ(copied.bytes, mapped.bytes);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inside = x >= 5 && x < 11 && y >= 6 && y < 10;
+      const Color expected = inside ? source.get(x - 5, y - 6) : blue;
+      EXPECT_TRUE(near(mapped.get(x, y), expected, 0)) << x << "," << y;
+    }
 }
 
 TEST(PixelCanvas, TurnedPictureLandsTurnedClockwise) {
@@ -135,11 +139,12 @@ TEST(PixelCanvas, MappedBoxCoversItsAreaAndNothingOutsideTheClip) {
   };
   const Case cases[] = {{0, 20, 10}, {45, 20, 20}, {30, 31, 7}, {-120, 12.5f, 40}};
   const Color white{255, 255, 255, 255};
+  Pixels source(4, 4, white);
   for (const Case& c : cases) {
     Pixels target(80, 80, blue);
     PixelCanvas canvas(target.view());
-    canvas.fillMapped(Affine::translate(40.3f, 39.6f) * Affine::rotate(c.degrees),
-                      Size{c.width, c.height}, white, PixelBlend::replace);
+    canvas.map(source.view(), {0, 0, 4, 4}, Affine::translate(40.3f, 39.6f) * Affine::rotate(c.degrees),
+               Size{c.width, c.height}, white, PixelBlend::replace);
     const float area = c.width * c.height;
     // Pixel centres inside the box: the area, give or take the pixels its edges cut.
     EXPECT_NEAR(target.count(white), area, 2 * (c.width + c.height) * 0.5f) << c.degrees;
@@ -147,8 +152,8 @@ TEST(PixelCanvas, MappedBoxCoversItsAreaAndNothingOutsideTheClip) {
     Pixels clipped(80, 80, blue);
     PixelCanvas clippedCanvas(clipped.view());
     clippedCanvas.setClip({40, 0, 40, 40});
-    clippedCanvas.fillMapped(Affine::translate(40, 40) * Affine::rotate(c.degrees),
-                             Size{c.width, c.height}, white, PixelBlend::replace);
+    clippedCanvas.map(source.view(), {0, 0, 4, 4}, Affine::translate(40, 40) * Affine::rotate(c.degrees),
+                      Size{c.width, c.height}, white, PixelBlend::replace);
     for (int y = 0; y < 80; ++y)
       for (int x = 0; x < 80; ++x) {
         if (x >= 40 && y < 40) continue;
@@ -172,16 +177,17 @@ TEST(PixelCanvas, MappingAPartReadsNothingBeyondItsEdges) {
   EXPECT_GT(target.count({0, 255, 0, 255}), 36 * 30);
 }
 
-TEST(PixelCanvas, AnyPlacementCoversWhatAFillCoversAndReadsOnlyThePart) {
+TEST(PixelCanvas, AnyPlacementCoversWhatAWholeSheetCoversAndReadsOnlyThePart) {
   // A green part in the middle of a red sheet, mapped at many turns, sizes and places (shrunk,
-  // enlarged, thin, off the target's edges): it must land on exactly the pixels a fill of the
-  // same box lands on, and never show the red around it.
+  // enlarged, thin, off the target's edges): it must land on exactly the pixels a sheet of its
+  // own covers in the same box, and never show the red around it.
   Pixels sheet(24, 20, {255, 0, 0, 255});
   for (int y = 5; y < 14; ++y)
     for (int x = 7; x < 18; ++x) sheet.set(x, y, {0, 255, 0, 255});
   std::mt19937 random(3);
   std::uniform_real_distribution<float> unit(0, 1);
   const Color white{255, 255, 255, 255};
+  Pixels whole(11, 9, white);
   for (int trial = 0; trial < 300; ++trial) {
     const float degrees = 360 * unit(random);
     const Size size{1 + 90 * unit(random), 1 + 90 * unit(random)};
@@ -190,7 +196,8 @@ TEST(PixelCanvas, AnyPlacementCoversWhatAFillCoversAndReadsOnlyThePart) {
     Pixels mapped(100, 100, blue), filled(100, 100, blue);
     PixelCanvas(mapped.view())
         .map(sheet.view(), SourcePart{7, 5, 18, 14}, place, size, white, PixelBlend::blend);
-    PixelCanvas(filled.view()).fillMapped(place, size, white, PixelBlend::replace);
+    PixelCanvas(filled.view())
+        .map(whole.view(), SourcePart{0, 0, 11, 9}, place, size, white, PixelBlend::replace);
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) {
         const Color m = mapped.get(x, y);
@@ -275,22 +282,8 @@ TEST(PixelCanvas, NothingIsDrawnForTransformsGoneToInfinity) {
     PixelCanvas canvas(target.view());
     canvas.map(source.view(), {0, 0, 4, 4}, place, Size{4, 4}, {255, 255, 255, 255},
                PixelBlend::blend);
-    canvas.fillMapped(place, Size{4, 4}, {255, 255, 255, 255}, PixelBlend::replace);
     EXPECT_EQ(target.count(blue), 400) << place.a << " " << place.tx;
   }
-}
-
-TEST(PixelCanvas, CopyIsCutToTheSourceAndTheTarget) {
-  Pixels source(4, 4, {255, 255, 255, 255});
-  Pixels target(6, 6, blue);
-  PixelCanvas canvas(target.view());
-  // Asked for more than the source holds and reaching past the target's corner.
-  canvas.copy(source.view(), 2, 2, {4, 4, 10, 10}, {255, 255, 255, 255}, PixelBlend::replace);
-  canvas.copy(source.view(), 0, 0, {-3, -3, 4, 4}, {255, 255, 255, 255}, PixelBlend::replace);
-  EXPECT_EQ(target.count({255, 255, 255, 255}), 4 + 1);
-  EXPECT_TRUE(near(target.get(0, 0), {255, 255, 255, 255}));
-  EXPECT_TRUE(near(target.get(5, 5), {255, 255, 255, 255}));
-  EXPECT_TRUE(near(target.get(3, 3), blue));
 }
 
 }  // namespace

@@ -8,13 +8,17 @@
 namespace tiltwick::engine {
 namespace {
 
-// With the dummy video driver the window exists without a display, drawn by the software renderer.
-TEST(WindowTarget, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
+// With the dummy video driver the window exists without a display: the compositor hands it its
+// surface, SDL's renderer (asked for as the accelerated one) falls back to its software one.
+class WindowTargetTest : public ::testing::TestWithParam<RendererChoice> {};
+
+TEST_P(WindowTargetTest, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
   auto video = SdlVideo::start(true);
   ASSERT_TRUE(video) << video.error();
-  auto opened = WindowTarget::open(**video, "Window under test", "/nonexistent-assets", {});
+  auto opened = WindowTarget::open(**video, "Window under test", "/nonexistent-assets", {}, GetParam());
   if (!opened) GTEST_SKIP() << "no window on this video driver: " << opened.error();
   auto target = std::move(opened).value();
+  EXPECT_EQ(target->composes(), GetParam() != RendererChoice::gpu);
 
   int width = 0, height = 0;
   SDL_GetWindowSize(target->window(), &width, &height);
@@ -31,8 +35,26 @@ TEST(WindowTarget, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
   const Point touched = target->touchToContent(0.5f, 0.5f);
   EXPECT_NEAR(touched.x, 300, 1);
   EXPECT_NEAR(touched.y, 512, 1);
+  if (target->composes()) {
+    const Color shown = target->readPixel(width / 2, height / 2);
+    EXPECT_EQ(shown.r, 255);
+    EXPECT_EQ(shown.g, 255);
+    EXPECT_EQ(target->readPixel(1, 1).r, 0);
+  }
   root.clear();
   target.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRenderer, WindowTargetTest,
+                         ::testing::Values(RendererChoice::automatic, RendererChoice::software,
+                                           RendererChoice::gpu));
+
+TEST(RendererChoiceNames, AreTheFlagsWords) {
+  EXPECT_EQ(parseRendererChoice("auto"), RendererChoice::automatic);
+  EXPECT_EQ(parseRendererChoice("software"), RendererChoice::software);
+  EXPECT_EQ(parseRendererChoice("gpu"), RendererChoice::gpu);
+  EXPECT_EQ(parseRendererChoice("GPU"), std::nullopt);
+  EXPECT_EQ(parseRendererChoice(""), std::nullopt);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// The software compositor: every frame of the headless view and of a window without a graphics
+// card is drawn by it, into 32-bit premultiplied pixels in memory, so a frame has one code path
+// whoever shows it. Pictures, sheet parts, text lines, tint and additive blending go through one
+// call; outlines, circles and turned boxes are rasterised once into cached masks.
+//
+// pixman does the copies, fills and masks, and makes the shrunk copies with its averaging filter.
+// Turned, flipped or off-grid pictures are mapped by our own canvas instead: pixman filters those
+// in its generic path, about 12 ns a pixel against our canvas's 3 (a busy table frame took twice
+// as long, and a hundred times as long with pixman's averaging filter per frame).
+#include <array>
+#include <cstdint>
+
+#include "engine/display/painter.h"
+#include "engine/render/asset_library.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/picture_placement.h"
+#include "engine/render/pixel_canvas.h"
+#include "engine/render/shape_masks.h"
+#include "engine/render/shrunk_copy_cache.h"
+#include "engine/render/text_cache.h"
+
+namespace tiltwick::engine {
+
+// Pixels the compositor draws into: 32 bits each, bytes b, g, r, a in memory (SDL's ARGB8888 and
+// XRGB8888, pixman's a8r8g8b8); the memory belongs to the caller.
+struct FramePixels {
+  void* pixels = nullptr;
+  int width = 0, height = 0;
+  int pitch = 0;  // bytes from one row to the next
+};
+
+struct CompositorLimits {
+  std::size_t textLines = 256;
+  std::size_t shapes = 128;
+  ShrunkCopyLimits shrunkCopies;
+};
+
+class Compositor final : public Painter {
+ public:
+  // `assets` must keep its pictures as pixels and outlive the compositor.
+  explicit Compositor(AssetLibrary& assets, CompositorLimits limits = {});
+  ~Compositor() override;
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  // Where the next draws land; the memory must stay until another target is set.
+  void setTarget(FramePixels target);
+  // Nothing outside `clip` is touched (the whole target once a target is set).
+  void setClip(PixelRect clip);
+  // Every pixel of `box` (inside the clip) becomes `color`, alpha and all.
+  void fill(PixelRect box, Color color);
+
+  void drawImage(const std::string& file, const Affine& toPixels, Size size,
+                 const ImageRegion* region, Color tint, float alpha, Blend blend) override;
+  void fillRect(const Affine& toPixels, Size size, Color fill, float alpha) override;
+  void strokeRect(const Affine& toPixels, Size size, float width, Color stroke,
+                  float alpha) override;
+  void fillCircle(const Affine& toPixels, float radius, Color fill, float alpha) override;
+  void strokeCircle(const Affine& toPixels, float radius, float width, Color stroke,
+                    float alpha) override;
+  Size drawText(const Affine& toPixels, const std::string& text, const TextStyle& style, Size box,
+                float alpha) override;
+
+  // Pictures drawn smaller than their pixels on whole pixels, shrunk once.
+  const ShrunkCopyCache<pixman_image_t*>& shrunkCopies() const { return shrunk_; }
+  const TextCache& textCache() const { return text_; }
+  const ShapeMasks& shapeMasks() const { return shapes_; }
+
+ private:
+  // What a draw takes from its picture.
+  struct Source {
+    pixman_image_t* image = nullptr;
+    int width = 0, height = 0;
+    bool opaque = false;
+    const std::string* file = nullptr;  // names its shrunk copies; none for text
+  };
+  // `part` of the picture stretched over the local box `size` centred on the origin, placed by
+  // `toPixels`, multiplied by `tint` (its alpha included).
+  void drawPicture(const Source& source, const Affine& toPixels, Size size, SourcePart part,
+                   Color tint, Blend blend);
+  // A picture neither turned nor flipped lands on whole pixels: copied unscaled from the picture
+  // or its shrunk copy; false for any other placement.
+  bool copyOnWholePixels(const Source& source, const Affine& toPixels, Size size, SourcePart part,
+                         Color tint, Blend blend);
+  // Turned, flipped or scaled off the pixel grid: our canvas maps it, from a copy halved until
+  // it is shrunk by at most a half, so no picture pixel is skipped over.
+  void mapTurned(const Source& source, const Affine& toPixels, Size size, SourcePart part,
+                 Color tint, Blend blend);
+  void composite(pixman_image_t* image, int sx, int sy, PixelRect to, Color tint, Blend blend,
+                 bool opaque);
+  // The shape's coverage filled with one colour.
+  void drawMask(const ShapeMask* mask, Color color, float alpha);
+  pixman_image_t* alphaMask(std::uint8_t alpha);
+
+  AssetLibrary& assets_;
+  pixman_image_t* target_ = nullptr;
+  PixelCanvas canvas_{PixelView{}};
+  PixelRect bounds_, clip_;
+  TextCache text_;
+  ShapeMasks shapes_;
+  ShrunkCopyCache<pixman_image_t*> shrunk_;
+  std::array<pixman_image_t*, 256> alphaMasks_{};  // made on first use
+};
+
+}  // namespace tiltwick::engine
