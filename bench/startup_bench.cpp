@@ -64,7 +64,7 @@ BENCHMARK(startup_process)->Unit(benchmark::kMillisecond)->Iterations(20);
 // From nothing to the first frame handed to a window (SDL's dummy video driver when there is no
 // display), the renderer chosen as a player's would be.
 void startup_window(benchmark::State& state) {
-  testing::TempFolder documents;
+  engine::TempFolder documents;
   for (auto _ : state) {
     engine::EngineConfig config;
     config.headless = false;
@@ -95,7 +95,7 @@ double statusMegabytes(pid_t pid, const std::string& field) {
 // The executable playing at the table in a window for two seconds: its resident memory then,
 // and the most it held.
 void window_memory(benchmark::State& state) {
-  testing::TempFolder documents;
+  engine::TempFolder documents;
   char program[] = TILTWICK_EXECUTABLE;
   std::string folder = documents.path().string();
   std::vector<std::string> args{program, "--scene", "level1", "--documents", folder};

@@ -44,6 +44,11 @@ bool premultiplyAlpha(SDL_Surface* surface) {
       const Uint32 a = (pixel & format->Amask) >> format->Ashift;
       if (a == 255) continue;
       opaque = false;
+      // Pictures are mostly runs of clear or of opaque pixels.
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
       Uint32 result = pixel & format->Amask;
       for (const Uint32 shift : shifts) result |= (((pixel >> shift) & 0xFF) * a + 127) / 255 << shift;
       row[x] = result;
