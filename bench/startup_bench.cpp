@@ -24,14 +24,19 @@ extern char** environ;
 namespace tiltwick::bench {
 namespace {
 
+engine::EngineConfig quietConfig(const engine::TempFolder& documents, bool headless) {
+  engine::EngineConfig config;
+  config.headless = headless;
+  config.assetDir = TILTWICK_ASSET_DIR;
+  config.documentsDir = documents.path();
+  config.log = [](const std::string&) {};
+  return config;
+}
+
 void startup(benchmark::State& state) {
   engine::TempFolder documents;
   for (auto _ : state) {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetDir = TILTWICK_ASSET_DIR;
-    config.documentsDir = documents.path();
-    config.log = [](const std::string&) {};
+    const engine::EngineConfig config = quietConfig(documents, true);
     libs::SharedState shared;
     engine::Engine engine(config);
     screens::startGame(engine, shared);
@@ -66,11 +71,7 @@ BENCHMARK(startup_process)->Unit(benchmark::kMillisecond)->Iterations(20);
 void startup_window(benchmark::State& state) {
   engine::TempFolder documents;
   for (auto _ : state) {
-    engine::EngineConfig config;
-    config.headless = false;
-    config.assetDir = TILTWICK_ASSET_DIR;
-    config.documentsDir = documents.path();
-    config.log = [](const std::string&) {};
+    const engine::EngineConfig config = quietConfig(documents, false);
     libs::SharedState shared;
     auto engine = std::make_unique<engine::Engine>(config);
     screens::startGame(*engine, shared);

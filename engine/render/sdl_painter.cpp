@@ -1,6 +1,7 @@
 #include "engine/render/sdl_painter.h"
 
 #include "engine/render/picture_placement.h"
+#include "engine/render/shape_masks.h"
 #include "engine/render/text_layout.h"
 
 
@@ -20,15 +21,6 @@ SDL_Color vertexColor(Color c, float alpha) {
 
 float largestAxis(const Affine& m) {
   return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
-
-// Enough sides that no chord strays more than a quarter pixel inside the true circle.
-int circleSegments(float pixelRadius) {
-  constexpr float tolerance = 0.25f;
-  if (pixelRadius <= tolerance) return 8;
-  const float step = 2.0f * std::acos(1.0f - tolerance / pixelRadius);
-  const int sides = static_cast<int>(std::ceil(2.0f * static_cast<float>(M_PI) / step));
-  return std::clamp(sides, 12, 720);
 }
 
 SDL_FRect floatRect(const PixelRect& r) {

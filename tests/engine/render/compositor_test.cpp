@@ -1,0 +1,121 @@
+// The compositor's ways of drawing a picture (copied as it is, from a shrunk copy, filtered when
+// turned) must land the same colour for every tint, alpha and blend; shapes are rasterised once;
+// placements gone to infinity draw nothing.
+#include <limits>
+
+#include "engine/display/shapes.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace tiltwick::testing {
+namespace {
+
+using engine::Blend;
+using engine::Image;
+
+class CompositorTest : public RenderFixture {};
+
+TEST_F(CompositorTest, EveryWayOfDrawingLandsTheSameColour) {
+  // Uniform, half see-through: premultiplied (100, 150, 50) at alpha 128 once loaded.
+  writeTestPng(folder.path() / "patch.png", 40, 40, [](int, int) { return Color{200, 255, 100, 128}; });
+  struct Case {
+    const char* what;
+    Color tint;
+    float alpha;
+    Blend blend;
+  };
+  const Case cases[] = {
+      {"plain", white, 1, Blend::normal},
+      {"faint", white, 0.5f, Blend::normal},
+      {"tinted", Color{255, 0, 128, 255}, 1, Blend::normal},
+      {"tinted and faint", Color{0, 255, 255, 255}, 0.6f, Blend::normal},
+      {"added", white, 1, Blend::additive},
+      {"added tinted and faint", Color{255, 128, 0, 255}, 0.5f, Blend::additive},
+  };
+  struct Way {
+    const char* what;
+    float size, rotation;
+  };
+  const Way ways[] = {{"copied", 40, 0}, {"shrunk", 20, 0}, {"turned", 40, 90}, {"enlarged", 60, 0}};
+  for (const Case& c : cases) {
+    root.clear();
+    makeTarget(1);
+    for (int i = 0; i < 4; ++i) {
+      Image* image = root.add<Image>("patch.png", ways[i].size, ways[i].size);
+      image->setPosition(100 + 120.0f * i, 200);
+      image->setRotation(ways[i].rotation);
+      image->tint = c.tint;
+      image->setAlpha(c.alpha);
+      image->blend = c.blend;
+    }
+    draw(Color{0, 0, 200, 255});
+    draw(Color{0, 0, 200, 255});  // the shrunk one now from its copy
+    const Color expected = at(100, 200);
+    for (int i = 1; i < 4; ++i)
+      EXPECT_TRUE(colorNear(at(100 + 120.0f * i, 200), expected, 2)) << c.what << ", " << ways[i].what;
+  }
+  // One check of the colour itself: tinted (255, 0, 128) over blue (0, 0, 200).
+  root.clear();
+  makeTarget(1);
+  Image* image = root.add<Image>("patch.png", 40, 40);
+  image->setPosition(100, 200);
+  image->tint = Color{255, 0, 128, 255};
+  draw(Color{0, 0, 200, 255});
+  EXPECT_TRUE(colorNear(at(100, 200), Color{100, 0, 125, 255}, 2));
+}
+
+TEST_F(CompositorTest, ShapesAreRasterisedOnceWhileTheyStayAsTheyAre) {
+  auto* circle = root.add<engine::Circle>(30);
+  circle->strokeWidth = 3;
+  circle->setPosition(200, 200);
+  auto* box = root.add<engine::Rect>(40, 20);
+  box->setPosition(300.25f, 300);
+  box->setRotation(30);
+  for (int frame = 0; frame < 5; ++frame) draw(black);
+  EXPECT_EQ(target->painter().shapeMasks().made(), 3u);  // disc, ring, turned box
+  box->setPosition(310.25f, 320);  // moved by whole pixels: the same mask
+  draw(black);
+  EXPECT_EQ(target->painter().shapeMasks().made(), 3u);
+  box->setRotation(31);
+  draw(black);
+  EXPECT_EQ(target->painter().shapeMasks().made(), 4u);
+  EXPECT_TRUE(colorNear(at(200, 200), white));
+  EXPECT_TRUE(colorNear(at(310.25f, 320), white));
+}
+
+TEST_F(CompositorTest, NothingIsDrawnForPlacementsGoneToInfinity) {
+  writeTestPng(folder.path() / "patch.png", 8, 8, [](int, int) { return red; });
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const float scale : {nan, inf, 1e30f}) {
+    root.clear();
+    makeTarget(1);
+    for (int kind = 0; kind < 4; ++kind) {
+      engine::DisplayObject* object = nullptr;
+      if (kind == 0) object = root.add<Image>("patch.png", 8, 8);
+      if (kind == 1) object = root.add<engine::Rect>(8, 8);
+      if (kind == 2) object = root.add<engine::Circle>(4);
+      if (kind == 3) object = root.add<engine::Text>("x", "DroidSans-Bold", 12);
+      object->setPosition(300, 300);
+      object->setScale(scale, scale);
+    }
+    draw(blue);
+    for (int y = 0; y < target->pixelHeight(); y += 7)
+      for (int x = 0; x < target->pixelWidth(); x += 7)
+        ASSERT_TRUE(colorNear(target->readPixel(x, y), blue, 0)) << scale << " at " << x << "," << y;
+  }
+}
+
+TEST_F(CompositorTest, PictureReachingPastTheEdgesIsCutToThem) {
+  writeTestPng(folder.path() / "patch.png", 40, 40, [](int, int) { return red; });
+  root.add<Image>("patch.png", 40, 40)->setPosition(-84, -56);     // the view's top-left corner
+  root.add<Image>("patch.png", 40, 40)->setPosition(684, 1080);    // its bottom-right corner
+  draw(blue);
+  EXPECT_TRUE(colorNear(target->readPixel(0, 0), red));
+  EXPECT_TRUE(colorNear(target->readPixel(19, 19), red));
+  EXPECT_TRUE(colorNear(target->readPixel(20, 20), blue));
+  EXPECT_TRUE(colorNear(target->readPixel(767, 1135), red));
+  EXPECT_TRUE(colorNear(target->readPixel(747, 1115), blue));
+}
+
+}  // namespace
+}  // namespace tiltwick::testing
