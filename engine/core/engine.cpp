@@ -31,6 +31,8 @@ Engine::Engine(EngineConfig config)
       video_(startVideo(config_.headless)),
       documents_(config_.documentsDir),
       device_(DeviceInfo::thisMachine(config_.simulator)) {
+  // Saves killed before their rename leave hidden temporary files that nothing else removes.
+  documents_.sweepLeftoverTemporaryFiles();
   if (config_.headless) {
     auto offscreen = std::make_unique<OffscreenTarget>(*video_, config_.assetDir, 1.0f, config_.log);
     if (!offscreen->ok()) throw std::runtime_error("cannot draw offscreen: " + offscreen->error());

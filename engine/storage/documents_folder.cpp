@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "engine/storage/regular_file.h"
 
 namespace tiltwick::engine {
 
@@ -29,6 +30,27 @@ bool writeAll(int fd, std::string_view content) {
     }
     data += written;
     left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// A save's temporary file is "." + name + "." + six letters or digits from mkstemp.
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+constexpr auto leftoverAge = std::chrono::minutes(1);
+
+std::string temporaryPatternFor(std::string_view name) {
+  return "." + std::string(name) + std::string(temporarySuffix);
+}
+
+bool isTemporaryName(std::string_view file) {
+  const std::size_t suffix = temporarySuffix.size();
+  if (file.size() < 2 + suffix || file.front() != '.') return false;
+  const std::string_view name = file.substr(1, file.size() - 1 - suffix);
+  if (!DocumentsFolder::isPlainName(name) || file[file.size() - suffix] != '.') return false;
+  for (const char c : file.substr(file.size() - suffix + 1)) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit) return false;
   }
   return true;
 }
@@ -77,13 +99,7 @@ std::optional<std::filesystem::path> DocumentsFolder::pathFor(std::string_view n
 std::optional<std::string> DocumentsFolder::read(std::string_view name) const {
   const auto path = pathFor(name);
   if (!path) return std::nullopt;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(*path, error)) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
+  return readRegularFile(*path, maxFileBytes);
 }
 
 bool DocumentsFolder::exists(std::string_view name) const {
@@ -96,7 +112,7 @@ Status DocumentsFolder::replace(std::string_view name, std::string_view content)
   const auto target = pathFor(name);
   if (!target) return failure("refused file name \"" + std::string(name) + "\": not a plain name");
 
-  std::string temporary = (folder_ / ("." + std::string(name) + ".XXXXXX")).string();
+  std::string temporary = (folder_ / temporaryPatternFor(name)).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return failure(describeErrno("cannot create a temporary file in", folder_));
 
@@ -122,6 +138,20 @@ Status DocumentsFolder::replace(std::string_view name, std::string_view content)
   if (::rename(temporary.c_str(), target->c_str()) != 0) return fail("cannot replace", *target);
   syncFolder(folder_);
   return {};
+}
+
+void DocumentsFolder::sweepLeftoverTemporaryFiles() const {
+  const auto cutOff = std::filesystem::file_time_type::clock::now() - leftoverAge;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+       it.increment(error)) {
+    const auto& entry = *it;
+    std::error_code ignored;
+    if (!isTemporaryName(entry.path().filename().string())) continue;
+    if (entry.is_symlink(ignored) || !entry.is_regular_file(ignored)) continue;
+    if (entry.last_write_time(ignored) > cutOff) continue;
+    std::filesystem::remove(entry.path(), ignored);
+  }
 }
 
 }  // namespace tiltwick::engine

@@ -1,6 +1,7 @@
 #pragma once
 // The app's documents folder: whole-file reads and atomic whole-file replacement of plain
 // file names inside one folder.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ std::filesystem::path defaultDocumentsPath(std::string_view appName);
 
 class DocumentsFolder {
  public:
+  // A saved file is far smaller; anything larger is damaged and reads as none.
+  static constexpr std::size_t maxFileBytes = 1024 * 1024;
+
   // Creates the folder (and its parents) when it is missing; a folder that cannot be made
   // shows up later as failed writes and missing reads.
   explicit DocumentsFolder(std::filesystem::path folder);
@@ -30,7 +34,8 @@ class DocumentsFolder {
   static bool isPlainName(std::string_view name);
   std::optional<std::filesystem::path> pathFor(std::string_view name) const;
 
-  // The whole content, or none when the file is missing, unreadable or the name is refused.
+  // The whole content, or none when the file is missing, unreadable, not a regular file,
+  // larger than maxFileBytes or the name is refused.
   std::optional<std::string> read(std::string_view name) const;
   // True when a regular file of that name exists.
   bool exists(std::string_view name) const;
@@ -38,6 +43,11 @@ class DocumentsFolder {
   // and renamed over the old one, so a reader sees the old content or the new, never a mix.
   // On failure the old file is untouched and the error names the file and the reason.
   Status replace(std::string_view name, std::string_view content) const;
+
+  // Removes the temporary files a save killed before its rename leaves behind: regular files
+  // of replace's own naming pattern, untouched for a minute (a save of another running copy of
+  // the game may still be writing a fresh one). Nothing else in the folder is touched.
+  void sweepLeftoverTemporaryFiles() const;
 
  private:
   std::filesystem::path folder_;

@@ -4,17 +4,66 @@
 
 namespace tiltwick::engine {
 
+namespace {
+
+// Reads one flat JSON object of booleans, numbers and strings, and stops at the first thing
+// that is not: a nested object or array, a null, a number beyond a double. Nothing deep is ever
+// built, so a file nested a million levels costs neither the stack nor the disk.
+class FlatObjectReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  nlohmann::json values = nlohmann::json::object();
+
+  bool null() override { return false; }
+  bool boolean(bool value) override { return store(value); }
+  bool number_integer(number_integer_t value) override { return store(value); }
+  bool number_unsigned(number_unsigned_t value) override { return store(value); }
+  bool number_float(number_float_t value, const string_t&) override {
+    return std::isfinite(value) && store(value);
+  }
+  bool string(string_t& value) override { return store(value); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return !opened_ && (opened_ = true); }
+  bool key(string_t& name) override {
+    key_ = name;
+    return true;
+  }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return false; }
+  bool end_array() override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  bool store(nlohmann::json value) {
+    if (!opened_) return false;  // a bare value is not an object
+    values[key_] = std::move(value);
+    return true;
+  }
+  bool opened_ = false;
+  std::string key_;
+};
+
+std::optional<nlohmann::json> parseFlatObject(const std::string& text) {
+  FlatObjectReader reader;
+  if (!nlohmann::json::sax_parse(text, &reader)) return std::nullopt;
+  return std::move(reader.values);
+}
+
+}  // namespace
+
 SettingsStore::SettingsStore(DocumentsFolder folder, LogLine log, std::string fileName)
     : folder_(std::move(folder)), log_(std::move(log)), fileName_(std::move(fileName)) {
   const auto text = folder_.read(fileName_);
-  if (!text) return;
+  // A file that is there but cannot be read whole is as damaged as one that does not parse.
+  if (!text && !folder_.exists(fileName_)) return;
   // No exceptions: a damaged file must never stop the start-up.
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_object()) {
-    values_ = std::move(parsed);
+  if (auto parsed = text ? parseFlatObject(*text) : std::nullopt) {
+    values_ = std::move(*parsed);
   } else if (log_) {
     log_("settings file \"" + (folder_.path() / fileName_).string() +
-         "\" holds no JSON object; it is replaced by the defaults");
+         "\" is damaged (not one flat JSON object of booleans, numbers and strings, or larger "
+         "than " + std::to_string(DocumentsFolder::maxFileBytes) + " bytes); it is replaced by the defaults");
   }
 }
 

@@ -13,8 +13,9 @@ class SettingsStore {
  public:
   static constexpr const char* defaultFileName = "settings.json";
 
-  // Reads the file if there is one. A file that does not hold a JSON object is set aside
-  // (one line in the log) and the store starts empty; nothing is written until open or set.
+  // Reads the file if there is one. A file that does not hold one flat JSON object of
+  // booleans, numbers and strings, or is larger than the documents folder reads, is damaged:
+  // one line in the log, the store starts empty, and open or set replaces it whole.
   SettingsStore(DocumentsFolder folder, LogLine log, std::string fileName = defaultFileName);
 
   // Adds each default whose key is missing, then writes the file whole. Keys already stored

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -115,6 +117,56 @@ TEST_F(DocumentsFolderTest, AVanishedFolderMakesWritesFailWithoutCrashing) {
   const Status result = docs.replace("appRate.txt", "1");
   EXPECT_FALSE(result.ok());
   EXPECT_NE(result.error().find(docs.path().string()), std::string::npos) << result.error();
+}
+
+TEST_F(DocumentsFolderTest, OnlyRegularFilesUpToTheCapAreRead) {
+  const std::string atTheCap(DocumentsFolder::maxFileBytes, 'x');
+  ASSERT_TRUE(docs.replace("full.txt", atTheCap));
+  ASSERT_TRUE(docs.replace("over.txt", atTheCap + "x"));
+  fs::create_directory(docs.path() / "folder.txt");
+  fs::create_symlink("/dev/zero", docs.path() / "zeros.txt");
+  ASSERT_EQ(::mkfifo((docs.path() / "pipe.txt").c_str(), 0600), 0);
+
+  EXPECT_EQ(docs.read("full.txt"), atTheCap);
+  // More than the cap is damaged, not a prefix of the file; devices, pipes and folders are
+  // refused without reading from them (a pipe would block, /dev/zero never ends).
+  for (const char* refused : {"over.txt", "folder.txt", "zeros.txt", "pipe.txt"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_EQ(docs.read(refused), std::nullopt);
+  }
+}
+
+TEST_F(DocumentsFolderTest, LeftoverTemporaryFilesOfOurOwnAreSweptAndNothingElse) {
+  ASSERT_TRUE(docs.replace("level3blocks.txt", "0,1"));
+  const auto plant = [&](const std::string& name, std::optional<fs::file_time_type> when = {}) {
+    std::ofstream(docs.path() / name) << "partial";
+    fs::last_write_time(docs.path() / name,
+                        when.value_or(fs::file_time_type::clock::now() - std::chrono::hours(1)));
+  };
+  // What a kill during a save leaves: our pattern, an hour old, full or empty.
+  plant(".level3blocks.txt.a1B2c3");
+  plant(".settings.json.ZZZZZZ");
+  std::ofstream(docs.path() / ".level9highscore.txt.000000");
+  fs::last_write_time(docs.path() / ".level9highscore.txt.000000",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_EQ(fs::file_size(docs.path() / ".level9highscore.txt.000000"), 0u);
+  // Not ours, or a save that may still be in flight in another instance of the game.
+  const std::vector<std::string> kept = {
+      ".hidden", ".config.toolong1", ".x.abc12", ".level3blocks.txt.a1B2c!", "level3blocks.txt.a1B2c3",
+      ".settings.json.Fresh1", ".folder.txt.abcdef", ".link.txt.abcdef", "level3blocks.txt"};
+  for (const char* name : {".hidden", ".config.toolong1", ".x.abc12",
+                                  ".level3blocks.txt.a1B2c!", "level3blocks.txt.a1B2c3"})
+    plant(name);
+  plant(".settings.json.Fresh1", fs::file_time_type::clock::now());
+  fs::create_directory(docs.path() / ".folder.txt.abcdef");
+  fs::create_symlink(docs.path() / "level3blocks.txt", docs.path() / ".link.txt.abcdef");
+
+  docs.sweepLeftoverTemporaryFiles();
+
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries(), expected);
+  EXPECT_EQ(docs.read("level3blocks.txt"), "0,1");
 }
 
 TEST(DefaultDocumentsPath, FollowsTheXdgDataFolder) {

@@ -78,6 +78,51 @@ TEST_F(SettingsStoreTest, ADamagedFileIsReplacedByTheDefaultsWithOneLogLine) {
   }
 }
 
+// The store holds a flat object of booleans, numbers and strings; any other shape was not
+// written by it. Deep nesting used to load and then blow the stack (or the disk) on the first
+// write, so such a file is damaged as a whole.
+TEST_F(SettingsStoreTest, AnythingButAFlatObjectOfPlainValuesIsDamaged) {
+  const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
+  const struct {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"nested object", R"({"isSoundOn": true, "more": {"a": 1}})"},
+      {"nested array", R"({"adCount": 1, "list": [1, 2]})"},
+      {"null value", R"({"isSoundOn": null})"},
+      {"arrays ten thousand deep", "{\"a\": " + std::string(10'000, '[') + std::string(10'000, ']') + "}"},
+      {"arrays far deeper", "{\"a\": " + deep + "}"},
+      {"objects deep", [] {
+         std::string text;
+         for (int i = 0; i < 100'000; ++i) text += "{\"a\":";
+         return text + "1" + std::string(100'000, '}');
+       }()},
+      {"larger than the cap", "{\"name\": \"" + std::string(DocumentsFolder::maxFileBytes, 'x') + "\"}"},
+      {"a number beyond a double", R"({"adCount": 1e999})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    logLines.clear();
+    ASSERT_TRUE(docs.replace(SettingsStore::defaultFileName, c.content));
+    SettingsStore store = makeStore();
+    EXPECT_EQ(store.values(), json::object());
+    EXPECT_TRUE(store.open(startUpDefaults));
+    EXPECT_EQ(storedFile(), startUpDefaults);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(SettingsStore::defaultFileName), std::string::npos) << logLines[0];
+  }
+}
+
+TEST_F(SettingsStoreTest, AFlatFileKeepsEveryPlainValue) {
+  ASSERT_TRUE(docs.replace(SettingsStore::defaultFileName,
+                           R"({"on": false, "count": -3, "big": 18446744073709551615,
+                               "ratio": 0.5, "name": "Ana \u00e9", "on": true})"));
+  SettingsStore store = makeStore();
+  EXPECT_EQ(store.values(), (json{{"on", true}, {"count", -3}, {"big", 18446744073709551615u},
+                                  {"ratio", 0.5}, {"name", "Ana \u00e9"}}));
+  EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(SettingsStoreTest, AnUnsupportedValueIsRefusedWithTheNotice) {
   SettingsStore store = makeStore();
   (void)store.open(startUpDefaults);
