@@ -1,6 +1,7 @@
 #include "engine/automation/command_line.h"
 
-#include <charconv>
+#include "engine/automation/number_words.h"
+#include "engine/device/printable_text.h"
 
 namespace tiltwick::engine {
 
@@ -37,9 +38,10 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       }
       if (flag == "--frames") {
         long n = 0;
-        auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-        if (ec != std::errc{} || end != v->data() + v->size() || n < 0)
-          return failure("--frames needs a whole number of frames, not '" + *v + "'");
+        if (!parseNumber(*v, n) || n < 0)
+          return failure("--frames needs a whole number of frames, not '" + printable(*v) + "'");
+        if (n > maxRunFrames)
+          return failure("--frames takes at most " + std::to_string(maxRunFrames) + " frames");
         cl.frames = n;
       }
       if (flag == "--seed") {
@@ -50,7 +52,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
         cl.seed = seed;
       }
     } else {
-      return failure("unknown argument '" + flag + "' (try --help)");
+      return failure("unknown argument '" + printable(flag) + "' (try --help)");
     }
   }
   return cl;

@@ -1,19 +1,15 @@
 #include "engine/automation/script.h"
 
-#include <charconv>
 #include <map>
 #include <sstream>
+
+#include "engine/automation/number_words.h"
+#include "engine/device/printable_text.h"
 
 namespace tiltwick::engine {
 namespace {
 
 using Kind = ScriptCommand::Kind;
-
-template <class T>
-bool parseNumber(const std::string& word, T& out) {
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return ec == std::errc{} && end == word.data() + word.size();
-}
 
 struct Shape {
   Kind kind;
@@ -48,7 +44,8 @@ Result<std::vector<ScriptCommand>> parseScript(const std::string& source) {
 
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
     auto shape = commandShapes().find(w[0]);
-    if (shape == commandShapes().end()) return failure(where + "unknown command '" + w[0] + "'");
+    if (shape == commandShapes().end())
+      return failure(where + "unknown command '" + printable(w[0]) + "'");
     if (w.size() - 1 != shape->second.arguments)
       return failure(where + "expected '" + shape->second.form + "'");
 
@@ -69,6 +66,8 @@ Result<std::vector<ScriptCommand>> parseScript(const std::string& source) {
         break;
     }
     if (!ok) return failure(where + "bad number in '" + shape->second.form + "'");
+    if (c.frames > maxRunFrames)
+      return failure(where + "wait takes at most " + std::to_string(maxRunFrames) + " frames");
     commands.push_back(c);
   }
   return commands;

@@ -43,12 +43,30 @@ TEST(Script, ErrorsNameTheirLine) {
       {"wait -1\n", "line 1: bad number in 'wait N'"},
       {"\n\ntap 1 2 3\n", "line 3: expected 'tap X Y'"},
       {"move x 1 2\n", "line 1: bad number in 'move ID X Y'"},
+      // Numbers that are not finite would leave touches nowhere on the screen.
+      {"tap nan 2\n", "line 1: bad number in 'tap X Y'"},
+      {"wait 1\ndown 1 561 inf\n", "line 2: bad number in 'down ID X Y'"},
+      {"move 1 -infinity 5\n", "line 1: bad number in 'move ID X Y'"},
+      {"up 1 3 1e39\n", "line 1: bad number in 'up ID X Y'"},
+      {"tap NAN(0x1) 4\n", "line 1: bad number in 'tap X Y'"},
+      {"wait 100000001\n", "line 1: wait takes at most 100000000 frames"},
+      {"wait 99999999999999999999\n", "line 1: bad number in 'wait N'"},
+      // What a script says is shown escaped, never passed to the terminal.
+      {"\x1b[2J\x1b]0;title\x07 1\n", "line 1: unknown command '\\x1b[2J\\x1b]0;title\\x07'"},
   };
   for (const auto& c : cases) {
     auto parsed = parseScript(c.source);
     ASSERT_FALSE(parsed.ok()) << c.source;
     EXPECT_EQ(parsed.error(), c.error);
   }
+}
+
+TEST(Script, AHugeWordIsCutInItsError) {
+  auto parsed = parseScript("wait 1\n" + std::string(5 * 1024 * 1024, 'w') + " 1\n");
+  ASSERT_FALSE(parsed.ok());
+  const std::string& error = parsed.error();
+  EXPECT_EQ(error.rfind("line 2: unknown command 'www", 0), 0u) << error.substr(0, 80);
+  EXPECT_LT(error.size(), 200u);
 }
 
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
@@ -83,6 +101,18 @@ TEST(CommandLine, TheSeedIsAWholeNumberThatFitsThirtyTwoBits) {
     }
   }
   EXPECT_FALSE(parseCommandLine({"--headless"})->seed);  // the run chooses
+}
+
+TEST(CommandLine, EscapesWhatItQuotesAndBoundsFrames) {
+  EXPECT_EQ(parseCommandLine({"--fly\x1b[31m"}).error(), "unknown argument '--fly\\x1b[31m' (try --help)");
+  EXPECT_EQ(parseCommandLine({"--frames", "100000000"})->frames, 100000000);
+  EXPECT_EQ(parseCommandLine({"--frames", "100000001"}).error(),
+            "--frames takes at most 100000000 frames");
+  EXPECT_EQ(parseCommandLine({"--frames", "-1"}).error(),
+            "--frames needs a whole number of frames, not '-1'");
+  const auto longest = parseScript("wait 100000000\n");
+  ASSERT_TRUE(longest.ok()) << longest.error();
+  EXPECT_EQ(longest.value()[0].frames, 100000000);
 }
 
 }  // namespace
