@@ -17,14 +17,15 @@ constexpr float kSpringRestHeight = 160;
 constexpr float kSpringReferenceBelowCentre = 80;
 constexpr double kResetDelaySeconds = 0.01;
 
+// A touch that is not a number (the comparisons below are false for NaN) puts it at rest.
 float clampDrag(float y) {
-  if (y < kDragTop) return kPlungerRestY;
+  if (!(y >= kDragTop)) return kPlungerRestY;
   if (y > kDragBottom) return kPlungerLowestY;
   return y;
 }
 
 float clampRelease(float y) {
-  if (y < kDragTop) return kPlungerRestY;
+  if (!(y >= kDragTop)) return kPlungerRestY;
   if (y > kReleaseBottom) return kPlungerLowestY;
   return y;
 }

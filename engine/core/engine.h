@@ -78,7 +78,8 @@ class Engine {
   RenderTarget& renderTarget() { return *target_; }
   const LogLine& log() const { return config_.log; }
 
-  // Input waits for the start of the next frame, as a touch screen's events would.
+  // Input waits for the start of the next frame, as a touch screen's events would. A point that
+  // is not finite is dropped.
   void queueTouch(int id, TouchPhase phase, Point content);
 
   // One frame: input, physics and its contacts, per-frame listeners, frame timers, tweens,

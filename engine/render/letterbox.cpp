@@ -59,10 +59,15 @@ Letterbox bleedLetterbox(float scale) {
 
 Point windowPointToContent(Point window, int windowWidth, int windowHeight, int pixelWidth,
                            int pixelHeight) {
+  // A window with nothing drawn in it shows no content to touch: the point is nowhere.
+  if (pixelWidth <= 0 || pixelHeight <= 0) return nowhere;
   const float toPixelX = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
   const float toPixelY = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
-  return computeLetterbox(pixelWidth, pixelHeight)
-      .toContent({window.x * toPixelX, window.y * toPixelY});
+  const Point content = computeLetterbox(pixelWidth, pixelHeight)
+                            .toContent({window.x * toPixelX, window.y * toPixelY});
+  return isFinite(content) ? content : nowhere;
 }
+
+bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace tiltwick::engine

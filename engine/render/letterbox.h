@@ -1,6 +1,8 @@
 #pragma once
 // Where the content area falls in a target's pixels: scaled uniformly to fit, centred, with the
 // bleed around it showing where the target is wider or taller. Pure arithmetic, no SDL.
+#include <limits>
+
 #include "engine/display/geometry.h"
 
 namespace tiltwick::engine {
@@ -44,6 +46,11 @@ Letterbox bleedLetterbox(float scale);
 
 // A point in window coordinates (what SDL reports for the mouse) to content points, on a window
 // of windowWidth × windowHeight whose drawable is pixelWidth × pixelHeight (larger on high-DPI).
+// A point that is not finite, or a window with no drawable area, maps to `nowhere`, a point
+// the engine drops rather than dispatching it as a touch.
+inline constexpr Point nowhere{std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::quiet_NaN()};
+bool isFinite(Point p);
 Point windowPointToContent(Point window, int windowWidth, int windowHeight, int pixelWidth,
                            int pixelHeight);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/render/offscreen_target.h"
 #include "engine/storage/temp_folder.h"
@@ -40,6 +41,25 @@ TEST(Demo, ADragMovesThePuckAndTheScreenshotShowsIt) {
   const engine::Color sky = target.readPixel(584 - 150, 956);
   EXPECT_EQ(sky.b, 255);
   EXPECT_TRUE(h.missingAssets().empty());
+}
+
+TEST(Demo, ATouchThatIsNotANumberMovesNothing) {
+  Harness h([](engine::Engine& e) { registerDemo(e); });
+  h.enter("demo");
+  auto* scene = dynamic_cast<DemoScene*>(h.engine().scenes().current());
+  ASSERT_NE(scene, nullptr);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  h.down(1, 300, 700);
+  h.move(1, nan, nan);
+  h.move(1, 350, std::numeric_limits<float>::infinity());
+  h.step();
+  EXPECT_EQ(scene->puck().x(), 300);
+  EXPECT_EQ(scene->puck().y(), 700);
+  h.move(1, 400, 800);  // the touch itself goes on
+  h.up(1, 400, 800);
+  h.step();
+  EXPECT_EQ(scene->puck().x(), 400);
+  EXPECT_EQ(scene->puck().y(), 800);
 }
 
 class Executable : public ::testing::Test {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "table/table_tuning.h"
 #include "tests/table/table_fixture.h"
 
@@ -151,6 +154,48 @@ TEST_F(PlungerTest, TouchCatchesARisingPlungerAndATapThereLaunchesFromRest) {
   f.h.up(2, 561, caughtAt);
   f.h.step();
   EXPECT_FLOAT_EQ(plunger().lastStatedForce(), 3900);
+}
+
+// Touches come from outside; one that is not a number must not leave the plunger drawn out of
+// place or the ball unlaunchable for the rest of the visit.
+TEST_F(PlungerTest, ATouchThatIsNotANumberLeavesThePlungerInItsTravel) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    float downY, moveY, upY;
+  } cases[] = {
+      {"NaN drag", 770, nan, nan},
+      {"NaN grab", nan, 800, 800},
+      {"infinite drag", 770, inf, inf},
+      {"minus infinite drag", 770, -inf, -inf},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFixture g;
+    g.enter();
+    Plunger& p = g.scene().plunger();
+    const auto touch = [&](engine::TouchPhase phase, float y) {
+      engine::TouchEvent event{7, phase, 561, y, 561, c.downY, &p.pull(), &g.engine().stage()};
+      p.onPullTouch(event);
+      EXPECT_GE(p.pull().y(), kPlungerRestY);
+      EXPECT_LE(p.pull().y(), kPlungerLowestY);
+    };
+    touch(engine::TouchPhase::began, c.downY);
+    touch(engine::TouchPhase::moved, c.moveY);
+    touch(engine::TouchPhase::ended, c.upY);
+    EXPECT_TRUE(std::isfinite(p.lastAppliedForce()));
+    EXPECT_TRUE(std::isfinite(p.spring().y()));
+    EXPECT_TRUE(std::isfinite(p.spring().contentSize().height));
+    g.h.step(30);
+    EXPECT_EQ(p.body()->type(), BodyType::staticBody);
+    EXPECT_FLOAT_EQ(p.pull().y(), kPlungerRestY);
+    // The next ordinary pull launches as ever.
+    g.launch(40);
+    g.h.step();
+    EXPECT_FLOAT_EQ(p.lastStatedForce(), 130 * (805 - 735));
+    EXPECT_EQ(p.body()->type(), BodyType::dynamicBody);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tiltwick::engine {
 namespace {
 
@@ -91,6 +93,27 @@ TEST(Letterbox, WindowPointsMapBackToTheSameContentPoint) {
   const Point centre = windowPointToContent({640, 360}, 1280, 720, 2560, 1440);
   EXPECT_NEAR(centre.x, 300, 1e-3);
   EXPECT_NEAR(centre.y, 512, 1e-3);
+}
+
+TEST(Letterbox, WindowPointsThatCannotBeContentAreNowhere) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    Point window;
+    int windowWidth, windowHeight, pixelWidth, pixelHeight;
+  } cases[] = {
+      {"NaN point", {nan, 100}, 450, 768, 450, 768},
+      {"infinite point", {10, -inf}, 450, 768, 450, 768},
+      {"beyond a float once scaled", {3e38f, 10}, 450, 768, 900, 1536},
+      {"no drawable area", {10, 10}, 450, 768, 0, 0},
+      {"no window area", {10, 10}, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(isFinite(windowPointToContent(c.window, c.windowWidth, c.windowHeight,
+                                               c.pixelWidth, c.pixelHeight)));
+  }
 }
 
 }  // namespace
