@@ -4,15 +4,14 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <utility>
 
 #include "engine/automation/command_line.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/engine.h"
+#include "engine/device/printable_text.h"
 #include "engine/storage/documents_folder.h"
 
 namespace tiltwick::engine {
@@ -24,20 +23,13 @@ bool hasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::optional<std::string> readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   const std::string& program = app.program;
   auto fail = [&program](const std::string& message) {
-    std::cerr << program << ": " << message << "\n";
+    // Its parts are escaped and cut where they are quoted; this keeps the whole line safe too.
+    std::cerr << program << ": " << printable(message, 8 * printableLength) << "\n";
     return 1;
   };
   const Result<CommandLine> parsed = parseCommandLine(args);
@@ -62,12 +54,14 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
 
   std::vector<ScriptCommand> script;
   if (cl.script) {
-    auto text = readText(*cl.script);
-    if (!text) return fail("cannot read script " + cl.script->string());
-    auto commands = parseScript(*text);
-    if (!commands) return fail(cl.script->string() + ": " + commands.error());
+    auto commands = loadScript(*cl.script);
+    if (!commands) return fail(commands.error());
     script = std::move(commands).value();
   }
+  // A folder that lacks some files still plays, with each missing file named; no folder at
+  // all is a mistyped flag.
+  if (std::error_code ec; cl.assets && !std::filesystem::is_directory(*cl.assets, ec))
+    return fail("no assets folder at " + printable(cl.assets->string()));
 
   EngineConfig config;
   config.headless = cl.headless;
@@ -88,7 +82,8 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
     // The start-up's own first scene is entered first; --scene then replaces it.
     engine.runFrame();
     if (cl.scene) {
-      if (!engine.scenes().has(*cl.scene)) return fail("no scene named '" + *cl.scene + "'");
+      if (!engine.scenes().has(*cl.scene))
+        return fail("no scene named '" + printable(*cl.scene) + "'");
       engine.scenes().gotoScene(*cl.scene, Effect::none);
       engine.runFrame();
     }
@@ -97,8 +92,10 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
       return 0;
     }
     if (Status played = runScript(engine, script); !played)
-      return fail(cl.script->string() + ": " + played.error());
-    for (long i = 0; i < cl.frames.value_or(0); ++i) engine.runFrame();
+      return fail(printable(cl.script->string()) + ": " + played.error());
+    for (long i = 0; i < cl.frames.value_or(0) && !engine.stopRequested(); ++i) engine.runFrame();
+    // Stopped between frames, so every save has landed whole; the run's end is not reached.
+    if (engine.interrupted()) return fail("stopped by a signal before the end of the run");
     if (cl.screenshot) {
       if (Status written = engine.writeScreenshot(*cl.screenshot); !written) return fail(written.error());
     }

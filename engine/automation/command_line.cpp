@@ -1,5 +1,7 @@
 #include "engine/automation/command_line.h"
 
+#include <charconv>
+
 #include "engine/automation/number_words.h"
 #include "engine/device/printable_text.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/automation/number_words.h"
 #include "engine/device/printable_text.h"
+#include "engine/storage/regular_file.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -70,6 +71,16 @@ Result<std::vector<ScriptCommand>> parseScript(const std::string& source) {
       return failure(where + "wait takes at most " + std::to_string(maxRunFrames) + " frames");
     commands.push_back(c);
   }
+  return commands;
+}
+
+Result<std::vector<ScriptCommand>> loadScript(const std::filesystem::path& file) {
+  const std::string name = printable(file.string());
+  std::string whyNot;
+  const auto text = readRegularFile(file, maxScriptBytes, &whyNot);
+  if (!text) return failure("cannot read script " + name + ": " + whyNot);
+  auto commands = parseScript(*text);
+  if (!commands) return failure(name + ": " + commands.error());
   return commands;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Scripts of touches, waits and screenshots for reproducible headless runs.
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,10 @@ struct ScriptCommand {
 
 // Parses a whole script; a malformed line or an unknown command is an error naming its line.
 Result<std::vector<ScriptCommand>> parseScript(const std::string& source);
+
+// Scripts are small: a larger file is refused rather than read.
+inline constexpr std::size_t maxScriptBytes = 1024 * 1024;
+// Reads a regular file of at most maxScriptBytes and parses it; errors name the file.
+Result<std::vector<ScriptCommand>> loadScript(const std::filesystem::path& file);
 
 }  // namespace tiltwick::engine

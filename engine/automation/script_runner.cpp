@@ -1,16 +1,19 @@
 #include "engine/automation/script_runner.h"
 
 #include "engine/core/engine.h"
+#include "engine/device/printable_text.h"
 
 namespace tiltwick::engine {
 
 Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
   using Kind = ScriptCommand::Kind;
   for (const ScriptCommand& c : commands) {
+    if (engine.stopRequested()) return {};
     const std::string where = "line " + std::to_string(c.line) + ": ";
     switch (c.kind) {
       case Kind::scene:
-        if (!engine.scenes().has(c.text)) return failure(where + "no scene named '" + c.text + "'");
+        if (!engine.scenes().has(c.text))
+          return failure(where + "no scene named '" + printable(c.text) + "'");
         engine.scenes().gotoScene(c.text, Effect::none);
         engine.runFrame();
         break;
@@ -30,7 +33,7 @@ Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
         engine.queueTouch(-1, TouchPhase::ended, c.point);
         break;
       case Kind::wait:
-        for (long i = 0; i < c.frames; ++i) engine.runFrame();
+        for (long i = 0; i < c.frames && !engine.stopRequested(); ++i) engine.runFrame();
         break;
       case Kind::shot:
         if (Status written = engine.writeScreenshot(c.text); !written)

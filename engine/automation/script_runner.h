@@ -9,7 +9,8 @@ namespace tiltwick::engine {
 
 class Engine;
 
-// Runs every command in order; stops at the first that fails, with an error naming its line.
+// Runs every command in order, or until the engine is asked to stop; stops at the first that
+// fails, with an error naming its line.
 Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands);
 
 }  // namespace tiltwick::engine

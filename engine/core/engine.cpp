@@ -153,6 +153,21 @@ void Engine::pumpWindowEvents() {
   }
 }
 
+bool Engine::stopRequested() {
+  if (!device_.quitRequested()) {
+    // Nothing else reads SDL's queue in a headless run, so it is emptied here.
+    SDL_Event e;
+    bool quit = false;
+    while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
+    if (quit) {
+      interrupted_ = true;
+      device_.emitSystemEvent("applicationExit");
+      device_.quit();
+    }
+  }
+  return device_.quitRequested();
+}
+
 void Engine::runWindowed() {
   auto nowMs = [] { return static_cast<double>(SDL_GetTicks64()); };
   double nextFrameMs = nowMs();

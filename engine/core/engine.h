@@ -98,6 +98,13 @@ class Engine {
   // Plays in the window, in real time, until the game quits or the window is closed.
   void runWindowed();
 
+  // For headless runs, asked between frames: reads the quit SDL makes of SIGINT and SIGTERM and
+  // ends the run as closing the window does ("applicationExit", then quit). True once the run
+  // should stop, whether a signal or the game asked.
+  bool stopRequested();
+  // True when a signal stopped the run.
+  bool interrupted() const { return interrupted_; }
+
  private:
   struct QueuedTouch {
     int id;
@@ -129,6 +136,7 @@ class Engine {
   std::deque<QueuedTouch> input_;
   long frame_ = 0;
   bool windowClosed_ = false;
+  bool interrupted_ = false;
   std::uint64_t scenesPreloaded_ = 0;  // the scene entries whose pictures were loaded up front
 };
 

@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/device/printable_text.h"
+
 namespace tiltwick::engine {
 
 LogLine standardErrorLog(std::string program) {
-  if (program.empty()) return [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  // Lines quote file names and words from outside: nothing in them reaches the terminal raw.
+  if (program.empty())
+    return [](const std::string& line) {
+      std::fprintf(stderr, "%s\n", printable(line, 8 * printableLength).c_str());
+    };
   return [prefix = std::move(program) + ": "](const std::string& line) {
-    std::fprintf(stderr, "%s%s\n", prefix.c_str(), line.c_str());
+    std::fprintf(stderr, "%s%s\n", prefix.c_str(), printable(line, 8 * printableLength).c_str());
   };
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/device/printable_text.h"
 #include "engine/render/draw_frame.h"
+#include "engine/render/png_file.h"
 
 namespace tiltwick::engine {
 
@@ -45,22 +47,9 @@ Color OffscreenTarget::readPixel(int x, int y) const {
 
 Status OffscreenTarget::writePng(const std::filesystem::path& file) {
   if (!surface_) return failure("no picture to save: " + error_);
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return failure("cannot create folder \"" + file.parent_path().string() + "\": " + ec.message());
-  std::filesystem::path partial = file;
-  partial += ".tmp";
-  if (IMG_SavePNG(surface_, partial.c_str()) != 0) {
-    Status failed = failure("cannot write \"" + file.string() + "\": " + IMG_GetError());
-    std::filesystem::remove(partial, ec);
-    return failed;
-  }
-  std::filesystem::rename(partial, file, ec);
-  if (ec) {
-    Status failed = failure("cannot write \"" + file.string() + "\": " + ec.message());
-    std::filesystem::remove(partial, ec);
-    return failed;
-  }
+  std::string reason;
+  if (!replaceWithPng(surface_, file, reason))
+    return failure("cannot write \"" + printable(file.string()) + "\": " + reason);
   return {};
 }
 

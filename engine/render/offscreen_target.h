@@ -38,8 +38,8 @@ class OffscreenTarget final : public RenderTarget {
   int pixelHeight() const { return box_.pixelHeight; }
   // The colour of a pixel of the last frame; transparent black outside the picture.
   Color readPixel(int x, int y) const;
-  // Saves the last frame as a PNG, creating folders as needed; written to a temporary file and
-  // renamed, so no reader ever sees half a picture.
+  // Saves the last frame as a PNG into an existing folder, replacing only a regular file; written
+  // to a temporary file and renamed, so no reader ever sees half a picture.
   Status writePng(const std::filesystem::path& file);
 
  private:

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "engine/display/shapes.h"
 #include "tests/engine/render/render_fixture.h"
@@ -118,7 +121,9 @@ TEST_F(ImagesRender, ScreenshotIsACompletePngOfTheWholeBleed) {
   rect->fill = red;
   rect->setPosition(300, 512);
   draw(blue);
-  const std::filesystem::path file = folder.path() / "shots" / "deep" / "frame.png";
+  const std::filesystem::path file = folder.path() / "shots" / "frame.png";
+  std::filesystem::create_directory(file.parent_path());
+  std::ofstream(file) << "an older picture";  // a regular file is replaced
   const engine::Status written = target->writePng(file);
   ASSERT_TRUE(written) << written.error();
 
@@ -142,6 +147,45 @@ TEST_F(ImagesRender, ScreenshotIsACompletePngOfTheWholeBleed) {
     ++entries;
   }
   EXPECT_EQ(entries, 1);
+}
+
+// A screenshot path comes from outside: run as root, renaming over /dev/null or a link would
+// replace them for the whole machine.
+TEST_F(ImagesRender, AScreenshotReplacesNothingButAPictureFileAndMakesNoFolders) {
+  draw(black);
+  const std::filesystem::path kept = folder.path() / "kept.txt";
+  std::ofstream(kept) << "kept";
+  std::filesystem::create_symlink(kept, folder.path() / "link.png");
+  std::filesystem::create_directory(folder.path() / "folder.png");
+  ASSERT_EQ(::mkfifo((folder.path() / "pipe.png").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    std::filesystem::path file;
+    const char* why;
+  } refused[] = {
+      {"a device", "/dev/null", "not a regular file"},
+      {"a symbolic link", folder.path() / "link.png", "not a regular file"},
+      {"a folder", folder.path() / "folder.png", "not a regular file"},
+      {"a pipe", folder.path() / "pipe.png", "not a regular file"},
+      {"a missing folder", folder.path() / "new" / "deeper" / "frame.png", "no such folder"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const engine::Status written = target->writePng(c.file);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find(c.file.string()), std::string::npos) << written.error();
+    EXPECT_NE(written.error().find(c.why), std::string::npos) << written.error();
+  }
+  struct stat null {};
+  ASSERT_EQ(::stat("/dev/null", &null), 0);
+  EXPECT_TRUE(S_ISCHR(null.st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "new"));
+  std::ifstream in(kept);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+  // Nothing of ours is left beside them either.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(ImagesRender, ScreenshotIntoAnUnwritablePlaceFailsWithAReason) {
