@@ -142,9 +142,10 @@ void TableScene::editLevel() {
 
 void TableScene::commitLayout(const BlockLayout& layout) {
   state_.blocksPlaced = blockCount(layout);
-  files_.saveBlockLayout(formatLayout(layout));
-  // A stored best always belongs to the layout it was made on.
-  files_.writeHighScoreFile(kNoBestResult);
+  // A stored best always belongs to the layout it was made on: it is reset before the layout
+  // is saved, so a crash between the two costs a best and never lends one to a new layout.
+  // Where the reset fails the old layout stays on disk with its own best.
+  if (files_.writeHighScoreFile(kNoBestResult)) files_.saveBlockLayout(formatLayout(layout));
   state_.loadedHighScore = kNoBestResult;
   state_.currentBall = 1;
   state_.displayedBall = 1;

@@ -12,7 +12,7 @@ std::string TableFiles::readHighScoreFile() const {
   return fresh;
 }
 
-void TableFiles::writeHighScoreFile(int value) const { save(slot_.highScoreFile(), std::to_string(value)); }
+bool TableFiles::writeHighScoreFile(int value) const { return save(slot_.highScoreFile(), std::to_string(value)); }
 
 void TableFiles::markLevelComplete() const {
   if (documents_.exists(slot_.markerFile())) return;
@@ -21,9 +21,10 @@ void TableFiles::markLevelComplete() const {
 
 void TableFiles::saveBlockLayout(const std::string& text) const { save(slot_.blocksFile(), text); }
 
-void TableFiles::save(const std::string& name, std::string_view content) const {
+bool TableFiles::save(const std::string& name, std::string_view content) const {
   const engine::Status saved = documents_.replace(name, content);
   if (!saved && log_) log_(name + " not saved: " + saved.error());
+  return static_cast<bool>(saved);
 }
 
 std::string TableFiles::loadBlockLayoutText() const {

@@ -23,8 +23,8 @@ class TableFiles {
 
   // The whole text of the best file; a missing or unreadable one is first written holding "5".
   std::string readHighScoreFile() const;
-  // A failed write leaves the old file as it was.
-  void writeHighScoreFile(int value) const;
+  // A failed write leaves the old file as it was and returns false.
+  bool writeHighScoreFile(int value) const;
   // Creates the marker holding "level<N>" only while it is missing.
   void markLevelComplete() const;
   void saveBlockLayout(const std::string& text) const;
@@ -34,7 +34,8 @@ class TableFiles {
   const LevelSlot& slot() const { return slot_; }
 
  private:
-  void save(const std::string& name, std::string_view content) const;
+  // False when the file could not be replaced (the log has the reason).
+  bool save(const std::string& name, std::string_view content) const;
 
   const engine::DocumentsFolder& documents_;
   LevelSlot slot_;

@@ -1,6 +1,11 @@
 // The block editor on the real table: grid and palette touches, the layout file they write, the
 // reset of the game and the best, damaged files, and touches after the leave.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/table/game_flow_fixture.h"
 
@@ -42,6 +47,42 @@ TEST_F(EditorFlow, OneBlockInRowTwoColumnThreeIsWrittenAs374Characters) {
   f.enter("level1", 1);
   EXPECT_FALSE(scene().isEditorOpen());
   EXPECT_EQ(scene().placedBlocks().count(), 1);
+}
+
+// A new layout and the best of the old one must never stand together, even for the moment between
+// the two renames a kill may fall in: the best is reset first, then the layout saved. The renames
+// are read in the order the folder saw them.
+TEST_F(EditorFlow, TheBestIsResetBeforeTheNewLayoutIsSaved) {
+  ASSERT_TRUE(docs().replace("level1highscore.txt", "2"));
+  f.enter("level1", 1);
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, f.h.documents().c_str(), IN_MOVED_TO), 0);
+  pickPalette(12);
+  tapCell(2, 3);
+
+  std::vector<std::string> renamed;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      renamed.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(renamed, (std::vector<std::string>{"level1highscore.txt", "level1blocks.txt"}));
+  EXPECT_EQ(file("level1highscore.txt"), "5");
+}
+
+TEST_F(EditorFlow, ALayoutIsNotSavedOverABestThatCannotBeReset) {
+  std::filesystem::create_directory(f.h.documents() / "level1highscore.txt");  // cannot be replaced
+  f.enter("level1", 1);
+  ASSERT_TRUE(scene().isEditorOpen());
+  pickPalette(3);
+  tapCell(4, 4);
+  EXPECT_EQ(state().blocksPlaced, 1);  // the player sees the block; the next touch tries again
+  EXPECT_FALSE(docs().exists("level1blocks.txt"));
 }
 
 TEST_F(EditorFlow, FirstTouchWithTheEraserWrites187ZerosAndTheEditorOpensAgain) {
