@@ -3,12 +3,18 @@
 // One object, made by the start-up and handed to every scene that needs it.
 #include <functional>
 
+namespace tiltwick::engine {
+class ParticleEffects;
+}
+
 namespace tiltwick::libs {
 
 // The rating prompt as the scenes call it.
 class RatingService {
  public:
   virtual ~RatingService() = default;
+  // Whether the player may still be asked this run: the rating file is there.
+  virtual bool checkRatingStatus() = 0;
   virtual void offerRating() = 0;
 };
 
@@ -18,6 +24,8 @@ struct SharedState {
   std::function<void()> hideAd;
   bool promoteFlag = false;
   RatingService* rateAppLib = nullptr;
+  // The one particle facility of the run, for the table scenes.
+  engine::ParticleEffects* particles = nullptr;
 };
 
 }  // namespace tiltwick::libs

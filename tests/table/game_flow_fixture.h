@@ -15,6 +15,7 @@ namespace tiltwick::table::test {
 // Records the offers the level-1 table makes.
 class RecordingRating : public libs::RatingService {
  public:
+  bool checkRatingStatus() override { return true; }
   void offerRating() override { ++offers; }
   int offers = 0;
 };

@@ -1,0 +1,37 @@
+#include "screens/help_screen.h"
+
+#include "screens/scene_names.h"
+
+namespace tiltwick::screens {
+
+using namespace engine;
+
+HelpScreen::HelpScreen(Engine& engine) : frame_(engine, view()) {
+  view().setPosition(0, 0);
+  frame_.runCollection();
+  frame_.startCollectionTimer();
+  frame_.loadClickSound();
+  frame_.buildSkyAndBleeds();
+  frame_.buildCabinetFront();
+  createPictures();
+  frame_.buildButtons(standardButtonRow(ThirdButton::home, kFirstLevelPage));
+  frame_.listenForSystemEvents();
+}
+
+void HelpScreen::createPictures() {
+  auto* heading = view().add<Image>("heading-text-help.png", 220, 70);
+  heading->name = "heading";
+  heading->setPosition(300, 160);
+  // The buttons, made after it, stand on its lower part.
+  auto* instructions = view().add<Image>("help-text-1.png", 500, 660);
+  instructions->name = "instructions";
+  instructions->setPosition(300, 540);
+  frame_.setMainPicture(instructions);
+}
+
+void HelpScreen::clean() {
+  frame_.releaseResources();
+  frame_.dropReferences();
+}
+
+}  // namespace tiltwick::screens

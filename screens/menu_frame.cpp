@@ -1,0 +1,204 @@
+#include "screens/menu_frame.h"
+
+#include "screens/scene_names.h"
+
+namespace tiltwick::screens {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kSkyFill{120, 200, 255, 255};
+constexpr Color kCoverFill{0, 0, 0, 255};
+// The content area and, around it, the whole bleed.
+constexpr Point kContentCentre{300, 512};
+constexpr Size kContentSize{600, 1024};
+constexpr Size kBleedSize{768, 1136};
+
+struct FramePicture {
+  const char* name;
+  const char* file;
+  Size size;
+  Point centre;
+};
+
+// Just outside the content area, in the order they are made.
+constexpr std::array<FramePicture, 4> kBleeds{{
+    {"topBleed", "background-extra-top.png", {768, 56}, {300, -28}},
+    {"bottomBleed", "background-extra-bottom.png", {768, 56}, {300, 1052}},
+    {"leftBleed", "background-extra-left.png", {84, 1136}, {-42, 512}},
+    {"rightBleed", "background-extra-right.png", {84, 1136}, {642, 512}},
+}};
+constexpr FramePicture kCabinetFront{"cabinetFront", "pinball-front-main.png", {600, 1024}, {300, 512}};
+
+constexpr Color kWhite{255, 255, 255, 255};
+
+Image* addPicture(Group& group, const FramePicture& picture) {
+  auto* image = group.add<Image>(picture.file, picture.size.width, picture.size.height);
+  image->name = picture.name;
+  image->setPosition(picture.centre.x, picture.centre.y);
+  return image;
+}
+
+}  // namespace
+
+std::array<MenuButton, 7> standardButtonRow(ThirdButton third, std::string_view levelsTarget) {
+  const bool help = third == ThirdButton::help;
+  const ButtonAction levels = levelsTarget.empty() ? ButtonAction::clickOnly : ButtonAction::leave;
+  // The flipper buttons stand 210 points left and 212 right of the centre line, as drawn.
+  return {{
+      {"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", 20, kWhite, {300, 740}, levels,
+       levelsTarget},
+      {"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", 20, kWhite, {300, 790},
+       ButtonAction::leave, kMoreGamesScene},
+      help ? MenuButton{"helpScreenButton", "button-help.png", "button-help.png", 50, 50, 0.5f, "", 20, kWhite,
+                        {300, 850}, ButtonAction::leave, kHelpScene}
+           : MenuButton{"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", 20, kWhite,
+                        {300, 850}, ButtonAction::leave, kTitleScene},
+      {"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", 20, kWhite, {380, 850},
+       ButtonAction::soundOn, ""},
+      {"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", 20, kWhite, {220, 850},
+       ButtonAction::soundOff, ""},
+      {"paddleLeftButton", "paddle-button-left-up.png", "paddle-button-left-press.png", 120, 120, 1, "", 20, kWhite,
+       {90, 919}, ButtonAction::none, ""},
+      {"paddleRightButton", "paddle-button-right-up.png", "paddle-button-right-press.png", 120, 120, 1, "", 20,
+       kWhite, {512, 919}, ButtonAction::none, ""},
+  }};
+}
+
+MenuFrame::MenuFrame(Engine& engine, Group& root) : engine_(engine), root_(root) {}
+
+MenuFrame::~MenuFrame() {
+  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
+  engine_.timers().cancel(collectionTimer_);
+  if (click_.valid()) engine_.audio().dispose(click_);
+}
+
+void MenuFrame::runCollection() { ++collections_; }
+
+void MenuFrame::startCollectionTimer() {
+  collectionTimer_ = engine_.timers().performWithDelay(kCollectionPeriodMs, [this] { runCollection(); }, 0);
+}
+
+bool MenuFrame::collectionTimerActive() const { return engine_.timers().isActive(collectionTimer_); }
+
+void MenuFrame::loadClickSound() { click_ = engine_.audio().loadSound(kClickSound); }
+
+void MenuFrame::buildSkyAndBleeds() {
+  auto* sky = root_.add<Rect>(kContentSize.width, kContentSize.height);
+  sky->name = "sky";
+  sky->fill = kSkyFill;
+  sky->setPosition(kContentCentre.x, kContentCentre.y);
+  sky_ = sky;
+  for (const FramePicture& bleed : kBleeds) addPicture(root_, bleed);
+}
+
+void MenuFrame::buildCabinetFront() { cabinetFront_ = addPicture(root_, kCabinetFront); }
+
+ImageButton* MenuFrame::addButton(Group& group, const MenuButton& look) {
+  ImageButtonDef def;
+  def.normalImage = look.normalPicture;
+  def.pressedImage = look.pressedPicture;
+  def.width = look.width;
+  def.height = look.height;
+  def.pressedAlpha = look.pressedAlpha;
+  def.text = look.text;
+  def.font = kFont;
+  def.fontSize = look.textSize;
+  def.textColor = look.textColor;
+  def.id = std::string(look.id);
+  auto* button = group.add<ImageButton>(def);
+  button->name = look.id;
+  button->setPosition(look.centre.x, look.centre.y);
+  if (look.action != ButtonAction::none)
+    button->onRelease = [this, action = look.action, target = std::string(look.target)](const ButtonEvent&) {
+      onRelease(action, target);
+    };
+  return button;
+}
+
+void MenuFrame::buildButtons(std::span<const MenuButton> buttons) {
+  for (const MenuButton& button : buttons) addButton(root_, button);
+}
+
+void MenuFrame::onRelease(ButtonAction action, const std::string& target) {
+  switch (action) {
+    case ButtonAction::leave:
+      if (leaving_) return;
+      playClick();
+      leaveScreen(target);
+      break;
+    case ButtonAction::clickOnly:
+      playClick();
+      break;
+    case ButtonAction::soundOn:
+      // Louder first, so that this click is heard.
+      engine_.audio().setMasterVolume(1);
+      playClick();
+      break;
+    case ButtonAction::soundOff:
+      engine_.audio().setMasterVolume(0);
+      break;
+    case ButtonAction::none:
+      break;
+  }
+}
+
+void MenuFrame::listenForSystemEvents() {
+  systemListener_ = engine_.device().addSystemEventListener([this](const SystemEvent& event) {
+    if (event.type == "applicationExit" && engine_.device().environment() == "device") engine_.device().quit();
+  });
+}
+
+void MenuFrame::playClick() { engine_.audio().play(click_); }
+
+bool MenuFrame::beginLeaving() {
+  if (leaving_) return false;
+  leaving_ = true;
+  return true;
+}
+
+void MenuFrame::leaveScreen(const std::string& sceneName) {
+  // A scene this build does not have would leave the player on a black screen: stay instead.
+  if (!engine_.scenes().has(sceneName)) {
+    if (engine_.log()) engine_.log()("no scene named '" + sceneName + "' to leave for");
+    return;
+  }
+  if (!beginLeaving()) return;
+  auto* cover = root_.add<Rect>(kBleedSize.width, kBleedSize.height);
+  cover->name = "blackCover";
+  cover->fill = kCoverFill;
+  cover->setPosition(kContentCentre.x, kContentCentre.y);
+  cover->toFront();
+  blackCover_ = cover;
+  removeMainObjects();
+  engine_.scenes().gotoScene(sceneName, Effect::crossfade);
+}
+
+void MenuFrame::removeMainObjects() {
+  if (Rect* sky = sky_.get()) sky->removeSelf();
+  if (Image* front = cabinetFront_.get()) front->removeSelf();
+  if (DisplayObject* picture = mainPicture_.get()) picture->removeSelf();
+  sky_ = {};
+  cabinetFront_ = {};
+  mainPicture_ = {};
+}
+
+void MenuFrame::releaseResources() {
+  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
+  systemListener_.reset();
+  engine_.audio().stopAll();
+  engine_.audio().dispose(click_);
+  click_ = {};
+  engine_.timers().cancel(collectionTimer_);
+  collectionTimer_ = {};
+}
+
+void MenuFrame::dropReferences() {
+  sky_ = {};
+  cabinetFront_ = {};
+  mainPicture_ = {};
+  blackCover_ = {};
+}
+
+}  // namespace tiltwick::screens

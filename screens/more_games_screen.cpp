@@ -1,0 +1,88 @@
+#include "screens/more_games_screen.h"
+
+#include "screens/scene_names.h"
+
+namespace tiltwick::screens {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBannerWidth = 600, kBannerHeight = 90;
+// Top edges 96 points apart: the tenth banner ends at 954, above Close at 964.
+constexpr float kBannerPitch = 96;
+
+constexpr MenuButton kCloseButton{"closeButton", "button-up.png", "button-over.png", 280, 50, 1, "Close", 22,
+                                  Color{255, 255, 255, 255}, Point{300, 989}, ButtonAction::none, kTitleScene};
+
+}  // namespace
+
+MoreGamesScreen::MoreGamesScreen(Engine& engine) : engine_(engine), frame_(engine, view()) {
+  frame_.runCollection();
+  frame_.startCollectionTimer();
+  view().setPosition(0, 0);
+  bannerGroup_ = view().add<Group>();
+  bannerGroup_->name = "bannerGroup";
+  frame_.runCollection();
+  frame_.loadClickSound();
+  frame_.buildSkyAndBleeds();
+  createVeil();
+  createBanners();
+  createCloseButton();
+  bannerGroup_->toFront();
+  frame_.listenForSystemEvents();
+}
+
+void MoreGamesScreen::createVeil() {
+  auto* veil = view().add<Rect>(768, 1136);
+  veil->name = "veil";
+  veil->fill = Color{0, 0, 0, 100};
+  veil->setPosition(300, 512);
+}
+
+void MoreGamesScreen::createBanners() {
+  for (std::size_t i = 0; i < moreGamesList.size(); ++i) {
+    const PromotedApp& app = moreGamesList[i];
+    ImageButtonDef def;
+    def.normalImage = app.bannerPicture;
+    def.pressedImage = app.bannerPicture;
+    def.width = kBannerWidth;
+    def.height = kBannerHeight;
+    def.id = std::vector<std::string>{std::string(app.nookEan), std::string(app.appStoreId),
+                                      std::string(app.androidPackageName)};
+    auto* banner = bannerGroup_->add<ImageButton>(def);
+    banner->name = "banner" + std::to_string(i + 1);
+    banner->setPosition(kBannerWidth / 2, kBannerPitch * static_cast<float>(i) + kBannerHeight / 2);
+    banner->onRelease = [this, &app](const ButtonEvent&) { onBannerRelease(app); };
+  }
+}
+
+void MoreGamesScreen::createCloseButton() {
+  ImageButton* close = frame_.addButton(view(), kCloseButton);
+  close->onRelease = [this](const ButtonEvent&) { onCloseRelease(); };
+}
+
+void MoreGamesScreen::onBannerRelease(const PromotedApp& app) {
+  frame_.playClick();
+  // The identifiers go to the store popup as data, never through a shell or a command line.
+  StoreIds ids;
+  ids.appStoreId = app.appStoreId;
+  ids.androidPackageName = app.androidPackageName;
+  ids.nookEan = app.nookEan;
+  ids.supportedAndroidStores.assign(kMoreGamesStores.begin(), kMoreGamesStores.end());
+  engine_.services().storePopups.showProductPage(ids);
+}
+
+void MoreGamesScreen::onCloseRelease() {
+  if (!frame_.beginLeaving()) return;
+  frame_.playClick();
+  while (bannerGroup_->numChildren() > 0) bannerGroup_->child(bannerGroup_->numChildren() - 1)->removeSelf();
+  engine_.scenes().gotoScene(kTitleScene, Effect::crossfade);
+}
+
+void MoreGamesScreen::clean() {
+  frame_.releaseResources();
+  frame_.dropReferences();
+}
+
+}  // namespace tiltwick::screens
