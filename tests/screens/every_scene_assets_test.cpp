@@ -12,6 +12,7 @@ namespace {
 TEST(EveryScene, FindsEveryPictureFontAndSoundItAsksFor) {
   libs::SharedState shared;
   testing::Harness h([&](engine::Engine& e) { startGame(e, shared); });
+  h.step();  // the start-up's own first scene
   const auto names = h.engine().scenes().names();
   for (const std::string& name : names) {
     h.enter(name);

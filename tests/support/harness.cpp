@@ -13,7 +13,7 @@ engine::DisplayObject* findIn(engine::DisplayObject& object, const std::string& 
 
 }  // namespace
 
-Harness::Harness(const Setup& setup) {
+Harness::Harness(const Setup& setup, const Configure& configure) {
   engine::EngineConfig config;
   config.headless = true;
   config.assetDir = TILTWICK_ASSET_DIR;
@@ -22,6 +22,7 @@ Harness::Harness(const Setup& setup) {
     log->push_back(line);
     print(line);
   };
+  if (configure) configure(config);
   engine_ = std::make_unique<engine::Engine>(config);
   if (setup) setup(*engine_);
 }

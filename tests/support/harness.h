@@ -16,8 +16,10 @@ namespace tiltwick::testing {
 class Harness {
  public:
   using Setup = std::function<void(engine::Engine&)>;
-  // `setup` registers the scenes the test needs (and may run a start-up).
-  explicit Harness(const Setup& setup = {});
+  using Configure = std::function<void(engine::EngineConfig&)>;
+  // `setup` registers the scenes the test needs (and may run a start-up); `configure` may change
+  // the engine's configuration first (a simulator, say).
+  explicit Harness(const Setup& setup = {}, const Configure& configure = {});
 
   engine::Engine& engine() { return *engine_; }
   engine::NullAudio& audio();
