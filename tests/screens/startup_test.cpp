@@ -13,7 +13,7 @@
 #include "screens/title_screen.h"
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/harness.h"
-#include "tests/support/temp_folder.h"
+#include "engine/storage/temp_folder.h"
 
 namespace tiltwick::screens::test {
 namespace {
@@ -178,7 +178,7 @@ TEST(StartUp, TheSettingsFileEndsHoldingTheDefaultsWhateverItHeldAndTheTitleFoll
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::TempFolder documents;
+    engine::TempFolder documents;
     if (c.file) {
       engine::DocumentsFolder folder(documents.path());
       ASSERT_TRUE(folder.replace(engine::SettingsStore::defaultFileName, *c.file));
