@@ -5,17 +5,18 @@
 #include "engine/automation/app_runner.h"
 #include "engine/core/engine.h"
 #include "libs/shared_state.h"
+#include "screens/app_config.h"
+#include "screens/scene_names.h"
 #include "screens/startup.h"
 
 int main(int argc, char** argv) {
   tiltwick::engine::AppInfo app;
-  app.name = "Tiltwick";
+  app.name = tiltwick::screens::kAppConfig.name;
   app.program = "tiltwick";
-  app.version = "1.2";
+  app.version = tiltwick::screens::kAppConfig.version;
   app.documentsFolderName = "tiltwick";
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
-  // The first scene a headless run can enter today; the title screen once it exists.
-  app.sampleScene = "level1";
+  app.sampleScene = tiltwick::screens::kTitleScene;
   app.adCard = {.font = "DroidSans-Bold", .title = "ADVERTISEMENT", .hint = "tap to close"};
   tiltwick::libs::SharedState shared;
   app.start = [&shared](tiltwick::engine::Engine& engine) {
