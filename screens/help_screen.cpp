@@ -6,7 +6,7 @@ namespace tiltwick::screens {
 
 using namespace engine;
 
-HelpScreen::HelpScreen(Engine& engine) : frame_(engine, view()) {
+HelpScreen::HelpScreen(Engine& engine) : Scene(engine.schedulers()), frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
   frame_.runCollection();
   frame_.startCollectionTimer();
@@ -29,9 +29,6 @@ void HelpScreen::createPictures() {
   frame_.setMainPicture(instructions);
 }
 
-void HelpScreen::clean() {
-  frame_.releaseResources();
-  frame_.dropReferences();
-}
+void HelpScreen::clean() { frame_.clean(); }
 
 }  // namespace tiltwick::screens

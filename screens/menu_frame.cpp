@@ -66,21 +66,19 @@ std::array<MenuButton, 7> standardButtonRow(ThirdButton third, std::string_view 
   }};
 }
 
-MenuFrame::MenuFrame(Engine& engine, Group& root) : engine_(engine), root_(root) {}
+MenuFrame::MenuFrame(Engine& engine, Group& root, Scope& scope) : engine_(engine), root_(root), scope_(scope) {}
 
 MenuFrame::~MenuFrame() {
-  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
-  engine_.timers().cancel(collectionTimer_);
   if (click_.valid()) engine_.audio().dispose(click_);
 }
 
 void MenuFrame::runCollection() { ++collections_; }
 
 void MenuFrame::startCollectionTimer() {
-  collectionTimer_ = engine_.timers().performWithDelay(kCollectionPeriodMs, [this] { runCollection(); }, 0);
+  collectionTimer_ = scope_.after(kCollectionPeriodMs, [this] { runCollection(); }, 0);
 }
 
-bool MenuFrame::collectionTimerActive() const { return engine_.timers().isActive(collectionTimer_); }
+bool MenuFrame::collectionTimerActive() const { return collectionTimer_.isActive(); }
 
 void MenuFrame::loadClickSound() { click_ = engine_.audio().loadSound(kClickSound); }
 
@@ -145,7 +143,7 @@ void MenuFrame::onRelease(ButtonAction action, const std::string& target) {
 }
 
 void MenuFrame::listenForSystemEvents() {
-  systemListener_ = engine_.device().addSystemEventListener([this](const SystemEvent& event) {
+  systemListener_ = scope_.onSystemEvent([this](const SystemEvent& event) {
     if (event.type == "applicationExit" && engine_.device().environment() == "device") engine_.device().quit();
   });
 }
@@ -184,17 +182,12 @@ void MenuFrame::removeMainObjects() {
   mainPicture_ = {};
 }
 
-void MenuFrame::releaseResources() {
-  if (systemListener_) engine_.device().removeSystemEventListener(*systemListener_);
-  systemListener_.reset();
+void MenuFrame::clean() {
+  scope_.cancelSystemListeners();
   engine_.audio().stopAll();
   engine_.audio().dispose(click_);
   click_ = {};
-  engine_.timers().cancel(collectionTimer_);
-  collectionTimer_ = {};
-}
-
-void MenuFrame::dropReferences() {
+  scope_.cancelTimers();
   sky_ = {};
   cabinetFront_ = {};
   mainPicture_ = {};

@@ -57,9 +57,10 @@ class MenuFrame {
   static constexpr const char* kClickSound = "sound-buttonpress-2.wav";
   static constexpr const char* kFont = "DroidSans-Bold";
 
-  // Builds nothing yet; `root` is the screen's root group and must outlive the frame's steps.
-  MenuFrame(engine::Engine& engine, engine::Group& root);
-  // A screen removed without its clean (the program ending) leaves no timer or listener behind.
+  // Builds nothing yet; `root` is the screen's root group and `scope` the screen's own, through
+  // which the collection timer and the exit listener are scheduled. Both must outlive the frame.
+  MenuFrame(engine::Engine& engine, engine::Group& root, engine::Scope& scope);
+  // A screen removed without its clean (the program ending) still releases its click sound.
   ~MenuFrame();
   MenuFrame(const MenuFrame&) = delete;
   MenuFrame& operator=(const MenuFrame&) = delete;
@@ -90,10 +91,10 @@ class MenuFrame {
   // for sceneName with a crossfade. Only the visit's first leave does anything.
   void leaveScreen(const std::string& sceneName);
 
-  // clean's steps 1 to 4: the exit listener, all audio, the click sound, the collection timer.
-  void releaseResources();
-  // clean's last step: the frame forgets its objects (they go with the root group).
-  void dropReferences();
+  // clean, in its order: the exit listener, all audio, the click sound, then the screen's
+  // millisecond timers newest first (the collection timer, then any the screen set before it),
+  // and last the frame forgets its objects (they go with the root group).
+  void clean();
 
   // Read by tests.
   engine::Group& root() const { return root_; }
@@ -103,7 +104,7 @@ class MenuFrame {
   engine::Rect* blackCover() const { return blackCover_.get(); }
   long collectionsRun() const { return collections_; }
   bool collectionTimerActive() const;
-  bool listensForSystemEvents() const { return systemListener_.has_value(); }
+  bool listensForSystemEvents() const { return systemListener_.isActive(); }
   engine::SoundHandle clickSound() const { return click_; }
 
  private:
@@ -113,8 +114,9 @@ class MenuFrame {
   engine::Engine& engine_;
   engine::Group& root_;
   engine::SoundHandle click_;
-  engine::TimerHandle collectionTimer_;
-  std::optional<engine::SystemEventListenerId> systemListener_;
+  engine::Scope& scope_;
+  engine::TaskRef collectionTimer_;
+  engine::TaskRef systemListener_;
   engine::Watch<engine::Rect> sky_;
   engine::Watch<engine::Image> cabinetFront_;
   engine::Watch<engine::DisplayObject> mainPicture_;

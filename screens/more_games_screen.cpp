@@ -17,7 +17,8 @@ constexpr MenuButton kCloseButton{"closeButton", "button-up.png", "button-over.p
 
 }  // namespace
 
-MoreGamesScreen::MoreGamesScreen(Engine& engine) : engine_(engine), frame_(engine, view()) {
+MoreGamesScreen::MoreGamesScreen(Engine& engine)
+    : Scene(engine.schedulers()), engine_(engine), frame_(engine, view(), scope()) {
   frame_.runCollection();
   frame_.startCollectionTimer();
   view().setPosition(0, 0);
@@ -80,9 +81,6 @@ void MoreGamesScreen::onCloseRelease() {
   engine_.scenes().gotoScene(kTitleScene, Effect::crossfade);
 }
 
-void MoreGamesScreen::clean() {
-  frame_.releaseResources();
-  frame_.dropReferences();
-}
+void MoreGamesScreen::clean() { frame_.clean(); }
 
 }  // namespace tiltwick::screens

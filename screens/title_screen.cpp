@@ -7,7 +7,7 @@ namespace tiltwick::screens {
 using namespace engine;
 
 TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
-    : engine_(engine), shared_(shared), frame_(engine, view()) {
+    : Scene(engine.schedulers()), engine_(engine), shared_(shared), frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
   scheduleRatingOffer();
   frame_.runCollection();
@@ -19,15 +19,13 @@ TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
   frame_.buildButtons(standardButtonRow(ThirdButton::help, kFirstLevelPage));
 }
 
-TitleScreen::~TitleScreen() { engine_.timers().cancel(ratingOffer_); }
-
 void TitleScreen::scheduleRatingOffer() {
   libs::RatingService* rating = shared_.rateAppLib;
   if (!rating || !rating->checkRatingStatus()) return;
-  ratingOffer_ = engine_.timers().performWithDelay(kRatingOfferDelayMs, [rating] { rating->offerRating(); });
+  ratingOffer_ = scope().after(kRatingOfferDelayMs, [rating] { rating->offerRating(); });
 }
 
-bool TitleScreen::ratingOfferPending() const { return engine_.timers().isActive(ratingOffer_); }
+bool TitleScreen::ratingOfferPending() const { return ratingOffer_.isActive(); }
 
 void TitleScreen::createLogo() {
   auto* logo = view().add<Image>("logo-screen-3.png", 500, 486);
@@ -36,17 +34,16 @@ void TitleScreen::createLogo() {
   // Invisible and a hundredth of its size until the zoom starts; it grows about its centre.
   logo->setAlpha(0);
   logo->setScale(0.01f, 0.01f);
-  engine_.tweens().to(*logo, {{Property::alpha, 1}, {Property::xScale, 1}, {Property::yScale, 1}},
-                      TweenOptions{kLogoZoomMs, kLogoZoomDelayMs, Easing::outQuad});
+  // clean leaves it running: a logo removed before it ends takes the zoom with it, without effect.
+  scope().tween(*logo, {{Property::alpha, 1}, {Property::xScale, 1}, {Property::yScale, 1}},
+                TweenOptions{kLogoZoomMs, kLogoZoomDelayMs, Easing::outQuad});
   logo_ = logo;
   frame_.setMainPicture(logo);
 }
 
 void TitleScreen::clean() {
-  frame_.releaseResources();
-  engine_.timers().cancel(ratingOffer_);
-  ratingOffer_ = {};
-  frame_.dropReferences();
+  // The frame's timer cancel takes the pending rating offer too, after the collection timer.
+  frame_.clean();
   logo_ = {};
 }
 

@@ -18,7 +18,6 @@ class TitleScreen : public engine::Scene {
   static constexpr double kLogoZoomMs = 700;
 
   TitleScreen(engine::Engine& engine, libs::SharedState& shared);
-  ~TitleScreen() override;
   void clean() override;
 
   // Read by tests.
@@ -34,7 +33,7 @@ class TitleScreen : public engine::Scene {
   libs::SharedState& shared_;
   MenuFrame frame_;
   engine::Watch<engine::Image> logo_;
-  engine::TimerHandle ratingOffer_;
+  engine::TaskRef ratingOffer_;
 };
 
 }  // namespace tiltwick::screens
