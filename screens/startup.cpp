@@ -37,9 +37,10 @@ void applyImmersiveMode(Device& device) {
 }
 
 void openSettings(Engine& engine) {
-  // Nothing reads these back; a file holding no JSON object is replaced by them whole.
-  SettingsStore(engine.documents(), engine.log())
-      .open({{"isSoundOn", true}, {"isMusicOn", true}, {"adCount", 1}});
+  // Nothing reads these back; a file holding no JSON object is replaced by them whole. A failed
+  // write is the store's to log, and the start-up goes on.
+  SettingsStore store(engine.documents(), engine.log());
+  (void)store.open({{"isSoundOn", true}, {"isMusicOn", true}, {"adCount", 1}});
 }
 
 Image& placeCap(Group& stage, const char* name, float centreY, float rotation) {

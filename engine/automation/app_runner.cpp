@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <tuple>
 #include <utility>
 
 #include "engine/automation/command_line.h"
@@ -43,8 +44,8 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
     std::cout << app.name << " " << app.version << "\n";
     return 0;
   }
-  if (!cl.headless && (cl.frames || cl.script || cl.screenshot))
-    return fail("--frames, --script and --screenshot need --headless");
+  if (!cl.headless && (cl.frames || cl.script || cl.screenshot || cl.window))
+    return fail("--frames, --script, --screenshot and --window need --headless");
   if (!cl.headless && !hasDisplay()) {
     std::cerr << program << ": no display to open a window on. Run headless instead, for example:\n"
               << "  " << program << " --headless --scene " << app.sampleScene
@@ -69,6 +70,7 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   config.renderer = cl.renderer;
   config.assetDir = cl.assets ? *cl.assets : std::filesystem::path(app.defaultAssetDir);
   config.documentsDir = cl.documents ? *cl.documents : defaultDocumentsPath(app.documentsFolderName);
+  if (cl.window) std::tie(config.headlessWidth, config.headlessHeight) = *cl.window;
   config.log = standardErrorLog(program);
   config.windowTitle = app.name;
   config.adCard = app.adCard;

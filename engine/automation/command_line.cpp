@@ -25,7 +25,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       cl.version = true;
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
                flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed" ||
-               flag == "--renderer") {
+               flag == "--renderer" || flag == "--window") {
       auto v = value();
       if (!v || v->empty()) return failure(flag + " needs a value");
       if (flag == "--scene") cl.scene = *v;
@@ -37,6 +37,20 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
         const auto choice = parseRendererChoice(*v);
         if (!choice) return failure("--renderer needs software, gpu or auto, not '" + *v + "'");
         cl.renderer = *choice;
+      }
+      if (flag == "--window") {
+        int width = 0, height = 0;
+        const char* begin = v->data();
+        const char* endOfAll = v->data() + v->size();
+        auto [mid, ec1] = std::from_chars(begin, endOfAll, width);
+        bool ok = ec1 == std::errc{} && mid < endOfAll && *mid == 'x';
+        if (ok) {
+          auto [end, ec2] = std::from_chars(mid + 1, endOfAll, height);
+          ok = ec2 == std::errc{} && end == endOfAll;
+        }
+        if (!ok || width < 1 || height < 1 || width > 8192 || height > 8192)
+          return failure("--window needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + *v + "'");
+        cl.window = std::pair{width, height};
       }
       if (flag == "--frames") {
         long n = 0;
@@ -67,6 +81,7 @@ std::string usage(const std::string& program) {
          "  --scene NAME          enter scene NAME first\n"
          "  --frames N            run N frames, then stop (headless)\n"
          "  --screenshot FILE     write a PNG of the view when the run ends\n"
+         "  --window WxH          headless: draw what a window of W × H pixels shows, letterboxed\n"
          "  --script FILE         run a script of touches, waits and screenshots\n"
          "  --seed N              seed every random draw with N (a window seeds from the clock,\n"
          "                        a headless run from a fixed default), so runs can be repeated\n"

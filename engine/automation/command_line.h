@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -24,6 +25,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> documents;
   std::optional<std::filesystem::path> assets;
+  // Headless: draw as a window of width × height pixels would.
+  std::optional<std::pair<int, int>> window;
 };
 
 // Returns the parsed flags, or an error message naming the bad argument.

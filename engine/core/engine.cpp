@@ -34,7 +34,10 @@ Engine::Engine(EngineConfig config)
   // Saves killed before their rename leave hidden temporary files that nothing else removes.
   documents_.sweepLeftoverTemporaryFiles();
   if (config_.headless) {
-    auto offscreen = std::make_unique<OffscreenTarget>(*video_, config_.assetDir, 1.0f, config_.log);
+    const bool windowSized = config_.headlessWidth > 0 && config_.headlessHeight > 0;
+    const Letterbox box =
+        windowSized ? computeLetterbox(config_.headlessWidth, config_.headlessHeight) : bleedLetterbox(1);
+    auto offscreen = std::make_unique<OffscreenTarget>(*video_, config_.assetDir, box, config_.log);
     if (!offscreen->ok()) throw std::runtime_error("cannot draw offscreen: " + offscreen->error());
     target_ = std::move(offscreen);
   } else {

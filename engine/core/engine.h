@@ -41,6 +41,9 @@ struct EngineConfig {
   // Every random draw of the run comes from this seed, so a headless run repeats exactly.
   std::uint32_t seed = defaultSeed;
   static constexpr std::uint32_t defaultSeed = 1;
+  // Headless only: the picture a window of this many pixels would show, letterboxed; 0 × 0 is
+  // the whole bleed at one pixel a point.
+  int headlessWidth = 0, headlessHeight = 0;
 };
 
 class Engine {

@@ -9,9 +9,13 @@
 
 namespace tiltwick::engine {
 
-OffscreenTarget::OffscreenTarget(const SdlVideo&, std::filesystem::path assetFolder, float scale,
+OffscreenTarget::OffscreenTarget(const SdlVideo& video, std::filesystem::path assetFolder, float scale,
                                  LogLine log)
-    : box_(bleedLetterbox(scale)) {
+    : OffscreenTarget(video, std::move(assetFolder), bleedLetterbox(scale), std::move(log)) {}
+
+OffscreenTarget::OffscreenTarget(const SdlVideo&, std::filesystem::path assetFolder, const Letterbox& box,
+                                 LogLine log)
+    : box_(box) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, box_.pixelWidth, box_.pixelHeight, 32,
                                             SDL_PIXELFORMAT_ARGB8888);
   assets_ = std::make_unique<AssetLibrary>(nullptr, std::move(assetFolder), std::move(log),

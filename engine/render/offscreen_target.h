@@ -20,6 +20,9 @@ class OffscreenTarget final : public RenderTarget {
   // On failure the target draws nothing and error() says why.
   OffscreenTarget(const SdlVideo& video, std::filesystem::path assetFolder, float scale = 1,
                   LogLine log = standardErrorLog());
+  // A picture laid out by `box`, such as a window's letterbox with black bars beside the bleed.
+  OffscreenTarget(const SdlVideo& video, std::filesystem::path assetFolder, const Letterbox& box,
+                  LogLine log = standardErrorLog());
   ~OffscreenTarget() override;
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;

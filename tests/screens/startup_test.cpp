@@ -157,6 +157,25 @@ TEST(StartUp, CapsLieAboveEverySceneEvenItsBlackCoverAndTextOnTheStageLiesAboveT
   text->removeSelf();
 }
 
+TEST(StartUp, OnAWindowOfAnotherShapeTheTitleIsLetterboxedWithItsBleedBesideIt) {
+  libs::SharedState shared;
+  // 1400 × 1000: the content is 586 pixels wide from x 407; the bleed reaches from 325 to 1075.
+  testing::Harness h([&](Engine& e) { startGame(e, shared); },
+                     [](engine::EngineConfig& config) {
+                       config.headlessWidth = 1400;
+                       config.headlessHeight = 1000;
+                     });
+  h.step(30);
+  h.engine().draw();
+  auto& target = dynamic_cast<engine::OffscreenTarget&>(h.engine().renderTarget());
+  EXPECT_EQ(target.pixelWidth(), 1400);
+  EXPECT_EQ(target.pixelHeight(), 1000);
+  EXPECT_TRUE(isBlack(target.readPixel(100, 500)));   // bar
+  EXPECT_TRUE(isBlack(target.readPixel(1300, 500)));  // bar
+  EXPECT_FALSE(isBlack(target.readPixel(360, 500)));  // the left bleed
+  EXPECT_FALSE(isBlack(target.readPixel(700, 500)));  // the title
+}
+
 struct SettingsCase {
   const char* name;
   std::optional<std::string> file;  // none: no file at all

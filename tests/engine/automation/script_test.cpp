@@ -115,5 +115,17 @@ TEST(CommandLine, EscapesWhatItQuotesAndBoundsFrames) {
   EXPECT_EQ(longest.value()[0].frames, 100000000);
 }
 
+TEST(CommandLine, AWindowSizeIsWidthByHeightInPixels) {
+  const auto ok = parseCommandLine({"--headless", "--window", "1400x1000"});
+  ASSERT_TRUE(ok.ok()) << ok.error();
+  EXPECT_EQ(ok->window, (std::pair{1400, 1000}));
+  for (const char* bad : {"1400", "1400x", "x1000", "0x1000", "1400x0", "-5x10", "1400x1000x2", "9000x10", "axb"}) {
+    SCOPED_TRACE(bad);
+    const auto parsed = parseCommandLine({"--window", bad});
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error().find("--window needs WIDTHxHEIGHT"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace tiltwick::engine
