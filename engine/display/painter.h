@@ -21,6 +21,9 @@ struct TextStyle {
   float size = 16;
   Color color;
   TextAlign align = TextAlign::center;
+  // Above 0: lines break at spaces to stay within this many points (a longer word keeps a line
+  // to itself), and without a box the lines are aligned within this width.
+  float wrapWidth = 0;
 };
 
 class Painter {
@@ -33,11 +36,18 @@ class Painter {
   virtual void fillRect(const Affine& toContent, Size size, Color fill, float alpha) = 0;
   virtual void strokeRect(const Affine& toContent, Size size, float width, Color stroke,
                           float alpha) = 0;
+  // A box whose corners are quarter circles of `radius`, held between 0 and half the shorter side.
+  virtual void fillRoundedRect(const Affine& toContent, Size size, float radius, Color fill,
+                               float alpha) = 0;
+  // Its outline, centred on the edge like strokeRect's.
+  virtual void strokeRoundedRect(const Affine& toContent, Size size, float radius, float width,
+                                 Color stroke, float alpha) = 0;
   virtual void fillCircle(const Affine& toContent, float radius, Color fill, float alpha) = 0;
   virtual void strokeCircle(const Affine& toContent, float radius, float width, Color stroke,
                             float alpha) = 0;
   // Draws text into `box` centred on the local origin (the first line's top at the box's top),
-  // or, for an empty box, centred on the origin. Returns the size of the text as drawn.
+  // or, for an empty box, centred on the origin (within the style's wrap width when it has one).
+  // Returns the size of the text as drawn.
   virtual Size drawText(const Affine& toContent, const std::string& text, const TextStyle& style,
                         Size box, float alpha) = 0;
 };

@@ -8,6 +8,14 @@ void Rect::drawSelf(Painter& painter, const Affine& toContent, float alpha) cons
     painter.strokeRect(toContent, size_, strokeWidth, stroke, alpha * stroke.a / 255.0f);
 }
 
+void RoundedRect::drawSelf(Painter& painter, const Affine& toContent, float alpha) const {
+  if (fill.a > 0)
+    painter.fillRoundedRect(toContent, size_, cornerRadius_, fill, alpha * fill.a / 255.0f);
+  if (strokeWidth > 0 && stroke.a > 0)
+    painter.strokeRoundedRect(toContent, size_, cornerRadius_, strokeWidth, stroke,
+                              alpha * stroke.a / 255.0f);
+}
+
 bool Circle::hitTest(Point content) const {
   const Point p = contentToLocal(content);
   return p.x * p.x + p.y * p.y <= radius_ * radius_;
@@ -23,8 +31,14 @@ void Image::drawSelf(Painter& painter, const Affine& toContent, float alpha) con
   painter.drawImage(file_, toContent, size_, nullptr, tint, alpha * tint.a / 255.0f, blend);
 }
 
+void Text::setWrapWidth(float width) {
+  // Written so that NaN, too, becomes 1.
+  style_.wrapWidth = width >= 1 ? width : 1;
+}
+
 Size Text::contentSize() const {
   if (box_.width > 0 || box_.height > 0) return box_;
+  if (style_.wrapWidth > 0) return {style_.wrapWidth, measured_.height};
   return measured_;
 }
 

@@ -24,6 +24,27 @@ class Rect : public DisplayObject {
   Size size_;
 };
 
+// A rectangle with rounded corners. The radius is kept as given; drawing holds it between 0 and
+// half the shorter side. Touches hit its whole box.
+class RoundedRect : public DisplayObject {
+ public:
+  RoundedRect(float width, float height, float cornerRadius)
+      : size_{width, height}, cornerRadius_(cornerRadius) {}
+  Size contentSize() const override { return size_; }
+  float cornerRadius() const { return cornerRadius_; }
+
+  Color fill{255, 255, 255, 255};
+  float strokeWidth = 0;
+  Color stroke{0, 0, 0, 255};
+
+ protected:
+  void drawSelf(Painter& painter, const Affine& toContent, float alpha) const override;
+
+ private:
+  Size size_;
+  float cornerRadius_;
+};
+
 class Circle : public DisplayObject {
  public:
   explicit Circle(float radius) : radius_(radius) {}
@@ -65,7 +86,8 @@ class Image : public DisplayObject {
 };
 
 // Text in a font by name. With a box, it is aligned in the box with its top at the box's top;
-// without one, it is centred on its position.
+// without one, it is centred on its position. With a wrap width its lines break at spaces to fit
+// that width and, without a box, are aligned within it.
 class Text : public DisplayObject {
  public:
   Text(std::string text, std::string font, float size) : text_(std::move(text)) {
@@ -80,7 +102,11 @@ class Text : public DisplayObject {
   void setFontSize(float size) { style_.size = size; }
   void setBox(float width, float height) { box_ = {width, height}; }
   Size box() const { return box_; }
-  // The box when there is one, else the size of the text as last drawn.
+  // A width below 1 point (or none at all) is 1: every word then stands on a line of its own.
+  void setWrapWidth(float width);
+  float wrapWidth() const { return style_.wrapWidth; }
+  // The box when there is one, else the size of the text as last drawn (as wide as the wrap
+  // width when there is one).
   Size contentSize() const override;
 
  protected:

@@ -29,7 +29,7 @@ std::vector<DisplayObject*> Stage::listenersAt(Point content) {
 }
 
 bool Stage::dispatchTouch(int id, TouchPhase phase, Point content) {
-  if (phase == TouchPhase::began) touches_[id] = TouchState{content, content, {}};
+  if (phase == TouchPhase::began) touches_[id] = TouchState{content, content, {}, false};
   auto it = touches_.find(id);
   if (it == touches_.end()) return false;  // a move or lift of a touch that never began
   it->second.last = content;
@@ -46,6 +46,8 @@ bool Stage::dispatchTouch(int id, TouchPhase phase, Point content) {
   bool claimed = false;
   if (DisplayObject* focused = it->second.focus.get()) {
     claimed = deliver(*focused, event);
+  } else if (it->second.focusTaken) {
+    // The holder is gone; the rest of its touch is dropped.
   } else {
     std::vector<Watch<DisplayObject>> candidates;
     for (DisplayObject* o : listenersAt(content)) candidates.emplace_back(o);
@@ -64,7 +66,9 @@ bool Stage::dispatchTouch(int id, TouchPhase phase, Point content) {
 
 void Stage::setFocus(int id, DisplayObject* object) {
   auto it = touches_.find(id);
-  if (it != touches_.end()) it->second.focus = Watch<DisplayObject>(object);
+  if (it == touches_.end()) return;
+  it->second.focus = Watch<DisplayObject>(object);
+  it->second.focusTaken = object != nullptr;
 }
 
 DisplayObject* Stage::focus(int id) const {

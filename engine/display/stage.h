@@ -25,7 +25,9 @@ class Stage {
 
   // Sends one touch event down the tree: to the focus of that touch if it has one,
   // else to the topmost visible listening object under the point, then to the next one
-  // beneath while each leaves the touch unclaimed. Returns whether it was claimed.
+  // beneath while each leaves the touch unclaimed. Returns whether it was claimed. A touch
+  // whose focus was destroyed goes nowhere for the rest of its life: what lies beneath never
+  // saw it begin.
   bool dispatchTouch(int id, TouchPhase phase, Point content);
 
   // The rest of touch `id` goes to `object` alone; nullptr releases it.
@@ -43,6 +45,7 @@ class Stage {
     Point start;
     Point last;
     Watch<DisplayObject> focus;
+    bool focusTaken = false;  // set while an object holds the touch, gone or not
   };
   Group root_;
   std::map<int, TouchState> touches_;

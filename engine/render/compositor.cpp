@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/render/rounded_box.h"
 #include "engine/render/text_layout.h"
 
 namespace tiltwick::engine {
@@ -362,6 +363,25 @@ void Compositor::strokeRect(const Affine& toPixels, Size size, float width, Colo
   if (alpha <= 0 || width <= 0) return;
   drawMask(shapes_.find({ShapeKind::boxOutline, size.width, size.height, width}, toPixels), stroke,
            alpha);
+}
+
+void Compositor::fillRoundedRect(const Affine& toPixels, Size size, float radius, Color fill,
+                                 float alpha) {
+  if (alpha <= 0 || size.width <= 0 || size.height <= 0) return;
+  const float corner = heldCornerRadius(size, radius);
+  if (corner <= 0) {
+    fillRect(toPixels, size, fill, alpha);
+    return;
+  }
+  drawMask(shapes_.find({ShapeKind::roundedBox, size.width, size.height, 0, corner}, toPixels), fill, alpha);
+}
+
+void Compositor::strokeRoundedRect(const Affine& toPixels, Size size, float radius, float width,
+                                   Color stroke, float alpha) {
+  if (alpha <= 0 || width <= 0) return;
+  const float corner = heldCornerRadius(size, radius);
+  const ShapeKind kind = corner > 0 ? ShapeKind::roundedBoxOutline : ShapeKind::boxOutline;
+  drawMask(shapes_.find({kind, size.width, size.height, width, corner}, toPixels), stroke, alpha);
 }
 
 void Compositor::fillCircle(const Affine& toPixels, float radius, Color fill, float alpha) {

@@ -1,9 +1,9 @@
 #include "engine/render/sdl_painter.h"
 
 #include "engine/render/picture_placement.h"
+#include "engine/render/rounded_box.h"
 #include "engine/render/shape_masks.h"
 #include "engine/render/text_layout.h"
-
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +163,48 @@ void SdlPainter::strokeRect(const Affine& toPixels, Size size, float width, Colo
   for (int k = 0; k < 4; ++k) {
     const int next = (k + 1) % 4;
     indices_.insert(indices_.end(), {k, next, 4 + next, k, 4 + next, 4 + k});
+  }
+  flush(nullptr);
+}
+
+void SdlPainter::fillRoundedRect(const Affine& toPixels, Size size, float radius, Color fill,
+                                 float alpha) {
+  if (alpha <= 0 || size.width <= 0 || size.height <= 0) return;
+  const float r = heldCornerRadius(size, radius);
+  if (r <= 0) {
+    fillRect(toPixels, size, fill, alpha);
+    return;
+  }
+  const SDL_Color color = vertexColor(fill, alpha);
+  const std::vector<Point> outline =
+      roundedBoxOutline(size, r, quarterCircleChords(r * largestAxis(toPixels)));
+  // The box is convex: a fan from its centre covers it once.
+  addVertex(toPixels, {0, 0}, color);
+  const int n = static_cast<int>(outline.size());
+  for (int i = 0; i < n; ++i) {
+    addVertex(toPixels, outline[static_cast<std::size_t>(i)], color);
+    indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  }
+  flush(nullptr);
+}
+
+void SdlPainter::strokeRoundedRect(const Affine& toPixels, Size size, float radius, float width,
+                                   Color stroke, float alpha) {
+  if (alpha <= 0 || width <= 0) return;
+  const float r = heldCornerRadius(size, radius);
+  const SDL_Color color = vertexColor(stroke, alpha);
+  const Size outerSize{size.width + width, size.height + width};
+  const Size innerSize{std::max(0.0f, size.width - width), std::max(0.0f, size.height - width)};
+  const float outerRadius = r > 0 ? r + width / 2 : 0;
+  const int chords = quarterCircleChords(outerRadius * largestAxis(toPixels));
+  const std::vector<Point> outer = roundedBoxOutline(outerSize, outerRadius, chords);
+  const std::vector<Point> inner = roundedBoxOutline(innerSize, std::max(0.0f, r - width / 2), chords);
+  const int n = static_cast<int>(outer.size());
+  for (int i = 0; i < n; ++i) {
+    addVertex(toPixels, outer[static_cast<std::size_t>(i)], color);
+    addVertex(toPixels, inner[static_cast<std::size_t>(i)], color);
+    const int o = 2 * i, next = 2 * ((i + 1) % n);
+    indices_.insert(indices_.end(), {o, next, next + 1, o, next + 1, o + 1});
   }
   flush(nullptr);
 }

@@ -33,6 +33,10 @@ class SdlPainter final : public Painter {
   void fillRect(const Affine& toPixels, Size size, Color fill, float alpha) override;
   void strokeRect(const Affine& toPixels, Size size, float width, Color stroke,
                   float alpha) override;
+  void fillRoundedRect(const Affine& toPixels, Size size, float radius, Color fill,
+                       float alpha) override;
+  void strokeRoundedRect(const Affine& toPixels, Size size, float radius, float width,
+                         Color stroke, float alpha) override;
   void fillCircle(const Affine& toPixels, float radius, Color fill, float alpha) override;
   void strokeCircle(const Affine& toPixels, float radius, float width, Color stroke,
                     float alpha) override;

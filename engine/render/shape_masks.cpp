@@ -1,5 +1,7 @@
 #include "engine/render/shape_masks.h"
 
+#include "engine/render/rounded_box.h"
+
 #include <pixman.h>
 
 #include <algorithm>
@@ -58,6 +60,27 @@ Triangles trianglesOf(const ShapeGeometry& shape, float pixelsPerPoint) {
       }
       break;
     }
+    case ShapeKind::roundedBox: {
+      const std::vector<Point> outline = roundedBoxOutline(
+          {shape.width, shape.height}, shape.corner, quarterCircleChords(shape.corner * pixelsPerPoint));
+      // Convex: a fan from the centre covers it once.
+      for (std::size_t i = 0; i < outline.size(); ++i) t.add({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
+      break;
+    }
+    case ShapeKind::roundedBoxOutline: {
+      const float outerCorner = shape.corner > 0 ? shape.corner + hs : 0;
+      const int chords = quarterCircleChords(outerCorner * pixelsPerPoint);
+      const std::vector<Point> outer =
+          roundedBoxOutline({shape.width + shape.stroke, shape.height + shape.stroke}, outerCorner, chords);
+      const std::vector<Point> inner =
+          roundedBoxOutline({std::max(0.0f, shape.width - shape.stroke), std::max(0.0f, shape.height - shape.stroke)},
+                            std::max(0.0f, shape.corner - hs), chords);
+      for (std::size_t i = 0; i < outer.size(); ++i) {
+        const std::size_t next = (i + 1) % outer.size();
+        t.quad(outer[i], outer[next], inner[next], inner[i]);
+      }
+      break;
+    }
   }
   return t;
 }
@@ -82,7 +105,7 @@ ShapeMasks::~ShapeMasks() {
 }
 
 const ShapeMask* ShapeMasks::find(const ShapeGeometry& shape, const Affine& m) {
-  for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, shape.width, shape.height, shape.stroke})
+  for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, shape.width, shape.height, shape.stroke, shape.corner})
     if (!(std::abs(v) <= farAway)) return nullptr;  // NaN too
   // The whole pixel of the translation moves the mask; the rest is part of its shape.
   const float wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
@@ -93,7 +116,7 @@ const ShapeMask* ShapeMasks::find(const ShapeGeometry& shape, const Affine& m) {
   stepX %= subPixelSteps;
   stepY %= subPixelSteps;
   const Key key{static_cast<int>(shape.kind), m.a, m.b, m.c, m.d, stepX, stepY,
-                shape.width, shape.height, shape.stroke};
+                shape.width, shape.height, shape.stroke, shape.corner};
 
   auto found = masks_.find(key);
   if (found == masks_.end()) {

@@ -18,13 +18,15 @@ namespace tiltwick::engine {
 // Enough sides that no chord strays more than a quarter pixel inside the true circle.
 int circleSegments(float pixelRadius);
 
-enum class ShapeKind { box, boxOutline, disc, ring };
+enum class ShapeKind { box, boxOutline, disc, ring, roundedBox, roundedBoxOutline };
 
 // A box is `width` × `height` centred on the origin, a disc or ring of radius `width`; outlines
-// and rings are `stroke` wide, centred on the edge.
+// and rings are `stroke` wide, centred on the edge. A rounded box's corners have radius `corner`
+// (already held to half its shorter side).
 struct ShapeGeometry {
   ShapeKind kind = ShapeKind::box;
   float width = 0, height = 0, stroke = 0;
+  float corner = 0;
 };
 
 struct ShapeMask {
@@ -52,7 +54,7 @@ class ShapeMasks {
   std::uint64_t made() const { return made_; }
 
  private:
-  using Key = std::tuple<int, float, float, float, float, int, int, float, float, float>;
+  using Key = std::tuple<int, float, float, float, float, int, int, float, float, float, float>;
   struct Entry {
     ShapeMask mask;  // placed at the key's whole-pixel origin (0, 0)
     std::list<Key>::iterator recency;

@@ -2,23 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/text_wrap.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace tiltwick::engine {
-
-namespace {
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
-}  // namespace
 
 TextLayout::TextLayout(AssetLibrary& assets, const Affine& toPixels, const std::string& text,
                        const TextStyle& style, Size box)
@@ -32,7 +21,10 @@ TextLayout::TextLayout(AssetLibrary& assets, const Affine& toPixels, const std::
   if (!font_) return;
   pointsPerPixel_ = style.size / pixelSize_;
 
-  lines_ = splitLines(text);
+  lines_ = wrapLines(text, style.wrapWidth / pointsPerPixel_, [this](const std::string& line) {
+    int w = 0;
+    return !line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+  });
   float blockWidth = 0;
   for (const std::string& line : lines_) {
     int w = 0;
@@ -44,8 +36,8 @@ TextLayout::TextLayout(AssetLibrary& assets, const Affine& toPixels, const std::
             TTF_FontHeight(font_) * pointsPerPixel_ + lineSkip_ * static_cast<float>(lines_.size() - 1)};
 
   const bool inBox = box.width > 0 || box.height > 0;
-  left_ = inBox ? -box.width / 2 : -block_.width / 2;
-  width_ = inBox ? box.width : block_.width;
+  width_ = inBox ? box.width : style.wrapWidth > 0 ? style.wrapWidth : block_.width;
+  left_ = -width_ / 2;
   top_ = inBox ? -box.height / 2 : -block_.height / 2;
 }
 
