@@ -1,5 +1,6 @@
 #include "libs/common/colour_fractions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,6 +36,12 @@ double hexPair(std::string_view text, std::size_t index) {
   return value;
 }
 
+std::uint8_t shownChannel(double fraction) {
+  // Written so that NaN, too, is held to 0.
+  const double held = fraction > 0 ? std::min(fraction, 1.0) : 0.0;
+  return static_cast<std::uint8_t>(std::lround(held * 255));
+}
+
 }  // namespace
 
 ColourFractions rgb(double red, double green, double blue, std::optional<double> alpha) {
@@ -43,6 +50,11 @@ ColourFractions rgb(double red, double green, double blue, std::optional<double>
 
 ColourFractions hex(std::string_view text, std::optional<double> alpha) {
   return rgb(hexPair(text, 0), hexPair(text, 1), hexPair(text, 2), alpha);
+}
+
+engine::Color shownColour(const ColourFractions& colour) {
+  return {shownChannel(colour.red), shownChannel(colour.green), shownChannel(colour.blue),
+          shownChannel(colour.alpha.value_or(1))};
 }
 
 }  // namespace tiltwick::libs::common

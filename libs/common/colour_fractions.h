@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/display/geometry.h"
+
 namespace tiltwick::libs::common {
 
 struct ColourFractions {
@@ -19,5 +21,9 @@ ColourFractions rgb(double red, double green, double blue, std::optional<double>
 // Characters after the sixth are ignored; a shorter text is read only as far as it goes, and a
 // pair that is missing or not hexadecimal counts as 0.
 ColourFractions hex(std::string_view text, std::optional<double> alpha = std::nullopt);
+
+// The fractions as the display draws them, each channel × 255 to the nearest step; a fraction
+// outside 0–1 is held to it, and no alpha is opaque.
+engine::Color shownColour(const ColourFractions& colour);
 
 }  // namespace tiltwick::libs::common

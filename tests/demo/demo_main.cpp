@@ -5,6 +5,7 @@
 #include "engine/automation/app_runner.h"
 #include "engine/core/engine.h"
 #include "tests/demo/demo_scene.h"
+#include "tests/demo/popup_demo.h"
 
 int main(int argc, char** argv) {
   tiltwick::engine::AppInfo app;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
   app.start = [](tiltwick::engine::Engine& engine) {
     tiltwick::demo::registerDemo(engine);
+    tiltwick::demo::registerPopupDemos(engine);
     engine.scenes().gotoScene("demo");
   };
   return tiltwick::engine::runApp(app, std::vector<std::string>(argv + 1, argv + argc));
