@@ -81,6 +81,8 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   try {
     Engine engine(config);
     app.start(engine);
+    // The platform reports the start once the game's start-up has run, as a phone does.
+    engine.device().emitSystemEvent("applicationStart");
     // The start-up's own first scene is entered first; --scene then replaces it.
     engine.runFrame();
     if (cl.scene) {

@@ -20,7 +20,8 @@ struct AppInfo {
   std::string defaultAssetDir;
   std::string sampleScene;          // a scene the "no display" hint suggests running headless
   AdCardLook adCard;
-  // Registers the scenes and runs the start-up (which enters the first scene).
+  // Registers the scenes and runs the start-up (which enters the first scene). The system event
+  // "applicationStart" follows it, before the first frame.
   std::function<void(Engine&)> start;
 };
 

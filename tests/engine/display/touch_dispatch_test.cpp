@@ -86,6 +86,23 @@ TEST_F(TouchDispatch, FocusSendsTheRestOfTheTouchToOneObjectWhereverTheFingerGoe
   EXPECT_EQ(stage.focus(1), nullptr);  // the touch is over
 }
 
+// What lies beneath never saw the touch begin, so it gets none of the rest either.
+TEST_F(TouchDispatch, ATouchWhoseFocusWasDestroyedGoesNowhere) {
+  addListener(stage.root(), "beneath", 50, 50, true);
+  auto* grabber = addListener(stage.root(), "grabber", 50, 50, true);
+  grabber->setTouchListener([&](TouchEvent& e) {
+    if (e.phase == TouchPhase::began) e.stage->setFocus(e.id, grabber);
+    return true;
+  });
+  stage.dispatchTouch(1, TouchPhase::began, {50, 50});
+  grabber->removeSelf();
+  EXPECT_FALSE(stage.dispatchTouch(1, TouchPhase::moved, {50, 50}));
+  EXPECT_FALSE(stage.dispatchTouch(1, TouchPhase::ended, {50, 50}));
+  EXPECT_TRUE(log.empty());
+  stage.dispatchTouch(2, TouchPhase::began, {50, 50});  // a new touch is dispatched as ever
+  EXPECT_EQ(log, (std::vector<std::string>{"beneath:began:2"}));
+}
+
 TEST_F(TouchDispatch, WithoutFocusMovesGoToWhateverIsUnderTheFinger) {
   addListener(stage.root(), "a", 50, 50, true);
   addListener(stage.root(), "b", 400, 400, true);

@@ -27,6 +27,38 @@ TEST_F(ShapesRender, RectAppearsAtItsPlaceOverTheBackground) {
   EXPECT_TRUE(colorNear(target->readPixel(767, 1135), blue));
 }
 
+// The corners are cut on a quarter circle and the outline follows them, half inside the edge.
+TEST_F(ShapesRender, RoundedRectCutsItsCornersAndItsOutlineFollowsThem) {
+  auto* panel = root.add<engine::RoundedRect>(200.0f, 100.0f, 30.0f);  // x 200..400, y 450..550
+  panel->setPosition(300, 500);
+  panel->fill = red;
+  panel->strokeWidth = 6;
+  panel->stroke = white;
+  draw(blue);
+  EXPECT_TRUE(colorNear(at(300, 500), red));
+  EXPECT_TRUE(colorNear(at(205, 500), red));    // inside the left edge's outline
+  EXPECT_TRUE(colorNear(at(201, 500), white));  // on the left edge
+  EXPECT_TRUE(colorNear(at(300, 451), white));  // on the top edge
+  EXPECT_TRUE(colorNear(at(202, 452), blue));   // the cut corner
+  EXPECT_TRUE(colorNear(at(397, 547), blue));
+  // On the corner's arc, 45 degrees round: 30 - 30 cos 45 in from both edges.
+  EXPECT_TRUE(colorNear(at(200 + 8.8f, 450 + 8.8f), white));
+  EXPECT_TRUE(colorNear(at(200 + 14, 450 + 14), red));
+}
+
+TEST_F(ShapesRender, RoundedRectRadiusIsHeldToHalfTheShorterSide) {
+  auto* pill = root.add<engine::RoundedRect>(200.0f, 40.0f, 500.0f);  // ends are half circles
+  pill->setPosition(300, 300);
+  pill->fill = red;
+  auto* square = root.add<engine::RoundedRect>(40.0f, 40.0f, -5.0f);  // below 0: square corners
+  square->setPosition(300, 700);
+  square->fill = red;
+  draw(blue);
+  EXPECT_TRUE(colorNear(at(201, 300), red));   // the end's midpoint
+  EXPECT_TRUE(colorNear(at(203, 283), blue));  // outside the half circle
+  EXPECT_TRUE(colorNear(at(281, 681), red));   // a square corner
+}
+
 TEST_F(ShapesRender, RectAtTheBleedCornerLandsOnTheFirstPixel) {
   Rect* rect = root.add<Rect>(4, 4);
   rect->fill = red;

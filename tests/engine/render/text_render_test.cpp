@@ -55,6 +55,20 @@ class TextRender : public RenderFixture {
   }
 };
 
+// Wrapped without a box: the lines are centred on the text's x, the block on its y.
+TEST_F(TextRender, WrappedTextBreaksAtSpacesWithItsLinesCentredAndTheBlockCentred) {
+  Text* label = addText("wide wide wide wide", 40);
+  label->setPosition(300, 500);
+  label->setWrapWidth(260);
+  draw(black);
+  const engine::ContentRect lit = litBounds();
+  EXPECT_GT(lit.height, 70);   // two lines of 40
+  EXPECT_LE(lit.width, 262);   // none wider than the width
+  EXPECT_NEAR(lit.x + lit.width / 2, 300, 4);
+  EXPECT_NEAR(lit.y + lit.height / 2, 500, 8);
+  EXPECT_EQ(label->contentSize().width, 260);
+}
+
 struct AlignCase {
   TextAlign align;
   bool leftLit, middleLit, rightLit;
