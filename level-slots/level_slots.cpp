@@ -1,6 +1,7 @@
 #include "level-slots/level_slots.h"
 
 #include "engine/core/engine.h"
+#include "table/table_pictures.h"
 #include "table/table_scene.h"
 #include "table/table_variant.h"
 
@@ -8,9 +9,10 @@ namespace tiltwick::level_slots {
 namespace {
 
 void registerTable(engine::Engine& engine, libs::SharedState& shared, const table::TableVariant& variant) {
-  engine.scenes().registerScene(variant.sceneName, [&engine, &shared, variant] {
-    return std::make_unique<table::TableScene>(engine, shared, variant);
-  });
+  engine.scenes().registerScene(
+      variant.sceneName,
+      [&engine, &shared, variant] { return std::make_unique<table::TableScene>(engine, shared, variant); },
+      [variant] { return table::tablePictureFiles(variant); });
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/storage/settings_store.h"
 #include "level-slots/level_slots.h"
 #include "screens/help_screen.h"
+#include "screens/level_loader.h"
+#include "screens/level_page.h"
 #include "screens/more_games_screen.h"
+#include "screens/page_interlude.h"
 #include "screens/scene_names.h"
 #include "screens/title_screen.h"
 
@@ -64,6 +67,9 @@ void registerScenes(Engine& engine, libs::SharedState& shared) {
   scenes.registerScene(kTitleScene, [&engine, &shared] { return std::make_unique<TitleScreen>(engine, shared); });
   scenes.registerScene(kHelpScene, [&engine] { return std::make_unique<HelpScreen>(engine); });
   scenes.registerScene(kMoreGamesScene, [&engine] { return std::make_unique<MoreGamesScreen>(engine); });
+  registerLevelPages(engine);
+  registerPageInterludes(engine);
+  registerLevelLoaders(engine, shared);
   level_slots::registerLevelSlots(engine, shared);
 }
 

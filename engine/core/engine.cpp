@@ -104,7 +104,12 @@ void Engine::runFrame() {
   scenes_->applyPending();
 }
 
+void Engine::preloadPicturesOf(const std::string& sceneName) {
+  target_->assets().preloadInBackground(scenes_->picturesOf(sceneName));
+}
+
 void Engine::draw() {
+  target_->assets().keepFinishedPreloads();
   // Only here, never on entry itself: runs that never draw never read a picture.
   if (scenes_->entryCount() != scenesPreloaded_) {
     scenesPreloaded_ = scenes_->entryCount();

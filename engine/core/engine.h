@@ -89,6 +89,9 @@ class Engine {
   // millisecond timers, particles, services, the pending scene change. Drawing is apart:
   // a window draws once after each round of frames, a headless run only when asked.
   void runFrame();
+  // Starts decoding, on threads of their own, the pictures registered with the scene, so that
+  // its first frame finds them ready; the scene itself is not built. The frames go on meanwhile.
+  void preloadPicturesOf(const std::string& sceneName);
   // Draws the stage. The first draw after a scene is entered first loads every picture the
   // stage's tree uses (hidden ones too), all at once, so the scene does not stutter later.
   void draw();

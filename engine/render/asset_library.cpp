@@ -34,6 +34,7 @@ AssetLibrary::AssetLibrary(SDL_Renderer* renderer, std::filesystem::path folder,
     : renderer_(renderer), folder_(std::move(folder)), log_(std::move(log)), storage_(storage) {}
 
 AssetLibrary::~AssetLibrary() {
+  inFlight_.clear();  // waits for the threads, whose pictures are then freed unkept
   for (auto& [file, picture] : pictures_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
     if (picture.image) pixman_image_unref(picture.image);
@@ -71,6 +72,10 @@ const Picture* AssetLibrary::picture(const std::string& file) {
     const Picture& known = found->second;
     return known.texture || known.pixels ? &known : nullptr;
   }
+  if (inFlightFiles_.count(file) != 0) {
+    waitForPreloads();
+    return picture(file);
+  }
   pictures_[file];  // from now on the file is known, loaded or missing
   std::filesystem::path path;
   if (!locate(file, path)) return nullptr;
@@ -78,6 +83,12 @@ const Picture* AssetLibrary::picture(const std::string& file) {
 }
 
 void AssetLibrary::preload(const std::vector<std::string>& files) {
+  keepFinishedPreloads();
+  for (const std::string& file : files) {
+    if (inFlightFiles_.count(file) == 0) continue;
+    waitForPreloads();
+    break;
+  }
   std::vector<std::string> names;
   std::vector<std::filesystem::path> paths;
   for (const std::string& file : files) {
@@ -90,6 +101,51 @@ void AssetLibrary::preload(const std::vector<std::string>& files) {
   }
   std::vector<DecodedPicture> decoded = decodePictures(paths, layout(storage_));
   for (std::size_t i = 0; i < names.size(); ++i) keep(names[i], std::move(decoded[i]));
+}
+
+void AssetLibrary::preloadInBackground(const std::vector<std::string>& files) {
+  Preload preload;
+  std::vector<std::filesystem::path> paths;
+  for (const std::string& file : files) {
+    if (pictures_.count(file) != 0 || !inFlightFiles_.insert(file).second) continue;
+    std::filesystem::path path;
+    if (!locate(file, path)) {
+      inFlightFiles_.erase(file);
+      pictures_[file];  // known missing
+      continue;
+    }
+    preload.names.push_back(file);
+    paths.push_back(std::move(path));
+  }
+  if (paths.empty()) return;
+  preload.decode = std::make_unique<BackgroundDecode>(std::move(paths), layout(storage_));
+  inFlight_.push_back(std::move(preload));
+}
+
+void AssetLibrary::keepFinishedPreloads() {
+  for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+    if (!it->decode->ready()) {
+      ++it;
+      continue;
+    }
+    keepPreload(*it);
+    it = inFlight_.erase(it);
+  }
+}
+
+void AssetLibrary::waitForPreloads() {
+  std::vector<Preload> all = std::move(inFlight_);
+  inFlight_.clear();
+  for (Preload& preload : all) keepPreload(preload);
+}
+
+void AssetLibrary::keepPreload(Preload& preload) {
+  std::vector<DecodedPicture> decoded = preload.decode->take();
+  for (std::size_t i = 0; i < preload.names.size(); ++i) {
+    inFlightFiles_.erase(preload.names[i]);
+    pictures_[preload.names[i]];
+    keep(preload.names[i], std::move(decoded[i]));
+  }
 }
 
 const Picture* AssetLibrary::keep(const std::string& file, DecodedPicture decoded) {

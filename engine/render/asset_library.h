@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/device/log_line.h"
+#include "engine/render/background_decode.h"
 #include "engine/render/picture_decoder.h"
 
 struct SDL_Renderer;
@@ -65,6 +67,14 @@ class AssetLibrary {
   // on several threads, so that picture() finds them without reading a file. Reports and
   // remembers the missing ones as picture() would. Duplicates are fine.
   void preload(const std::vector<std::string>& files);
+  // Starts decoding every listed picture not yet loaded, known missing or already on its way, on
+  // threads of their own, and returns at once. picture() and preload() wait for such a picture
+  // when they need it; keepFinishedPreloads() keeps what is done without waiting. Missing files
+  // are reported here, as picture() would.
+  void preloadInBackground(const std::vector<std::string>& files);
+  // Keeps the pictures of every background preload that has finished; waits for none.
+  void keepFinishedPreloads();
+  bool preloadsInFlight() const { return !inFlight_.empty(); }
   // How many picture files have been decoded so far, readable or not; a file is decoded once.
   std::size_t picturesDecoded() const { return picturesDecoded_; }
   PictureStorage storage() const { return storage_; }
@@ -79,6 +89,10 @@ class AssetLibrary {
   static constexpr std::size_t openFontLimit = 48;
 
  private:
+  struct Preload {
+    std::vector<std::string> names;
+    std::unique_ptr<BackgroundDecode> decode;
+  };
   struct OpenFont {
     TTF_Font* font = nullptr;
     std::uint64_t lastUse = 0;
@@ -89,6 +103,9 @@ class AssetLibrary {
   const Picture* keep(const std::string& file, DecodedPicture decoded);
   void report(const std::string& file, std::string reason);
   void closeLeastRecentFont();
+  // Waits for every background preload and keeps its pictures.
+  void waitForPreloads();
+  void keepPreload(Preload& preload);
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
@@ -97,6 +114,8 @@ class AssetLibrary {
   std::map<std::string, Picture> pictures_;  // neither texture nor pixels: a missing picture
   std::map<std::pair<std::string, int>, OpenFont> fonts_;
   std::set<std::string> reported_;
+  std::vector<Preload> inFlight_;  // oldest first
+  std::set<std::string> inFlightFiles_;
   std::vector<MissingAsset> missing_;
   std::uint64_t useClock_ = 0;
   std::size_t picturesDecoded_ = 0;

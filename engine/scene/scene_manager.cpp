@@ -16,16 +16,22 @@ SceneManager::~SceneManager() {
   }
 }
 
-void SceneManager::registerScene(std::string name, Factory factory) {
+void SceneManager::registerScene(std::string name, Factory factory, PictureList pictures) {
   if (!factory) return;
-  factories_[std::move(name)] = std::move(factory);
+  factories_[std::move(name)] = {std::move(factory), std::move(pictures)};
+}
+
+std::vector<std::string> SceneManager::picturesOf(const std::string& name) const {
+  const auto found = factories_.find(name);
+  if (found == factories_.end() || !found->second.pictures) return {};
+  return found->second.pictures();
 }
 
 bool SceneManager::has(const std::string& name) const { return factories_.count(name) != 0; }
 
 std::vector<std::string> SceneManager::names() const {
   std::vector<std::string> all;
-  for (const auto& [name, factory] : factories_) all.push_back(name);
+  for (const auto& [name, registered] : factories_) all.push_back(name);
   return all;
 }
 
@@ -54,7 +60,7 @@ void SceneManager::enter(const Request& request) {
     if (log_) log_("no scene named '" + request.name + "'");
     return;
   }
-  const Factory factory = found->second;  // a copy: the scene's constructor may register scenes
+  const Factory factory = found->second.factory;  // a copy: the scene's constructor may register scenes
   std::unique_ptr<Scene> scene = factory();
   if (!scene || !scene->unmountedView_) {
     if (log_) log_("scene '" + request.name + "' could not be made");

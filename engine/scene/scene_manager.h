@@ -23,6 +23,9 @@ class SceneManager {
  public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
   using EventHook = std::function<void(const std::string& event)>;
+  // The picture files a scene shows, so that they can be decoded before it is entered; asked
+  // for only when needed, so a scene's list is made without building the scene.
+  using PictureList = std::function<std::vector<std::string>()>;
 
   // Both views fade at once, the old one out and the new one in, over this time.
   static constexpr double crossfadeMs = 400;
@@ -36,7 +39,9 @@ class SceneManager {
   ~SceneManager();
 
   // A second registration under the same name replaces the first.
-  void registerScene(std::string name, Factory factory);
+  void registerScene(std::string name, Factory factory, PictureList pictures = {});
+  // The pictures registered with the scene; none for an unknown name or a scene that gave none.
+  std::vector<std::string> picturesOf(const std::string& name) const;
   bool has(const std::string& name) const;
   // Every registered name, in alphabetical order.
   std::vector<std::string> names() const;
@@ -88,7 +93,11 @@ class SceneManager {
   Group& managerView_;
   Tweens& tweens_;
   LogLine log_;
-  std::map<std::string, Factory> factories_;
+  struct Registered {
+    Factory factory;
+    PictureList pictures;
+  };
+  std::map<std::string, Registered> factories_;
   std::optional<Request> pending_;
   Shown current_;
   Shown leaving_;

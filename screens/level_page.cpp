@@ -1,0 +1,83 @@
+#include "screens/level_page.h"
+
+#include <string>
+
+namespace tiltwick::screens {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLevelButtonPicture = "levels-button-up-8.png";
+constexpr float kLevelButtonSize = 85;
+constexpr Color kBlack{0, 0, 0, 255};
+constexpr Point kGridOrigin{102, 260};
+constexpr float kGridStep = 100;
+
+MenuButton levelButtonLook(std::string_view id, std::string_view text, float textSize, Point centre,
+                           std::string_view target) {
+  return {id,   kLevelButtonPicture, kLevelButtonPicture, kLevelButtonSize, kLevelButtonSize, 0.5f, text, textSize,
+          kBlack, centre, ButtonAction::leave, target};
+}
+
+}  // namespace
+
+LevelPageScreen::LevelPageScreen(Engine& engine, const LevelPageRow& row)
+    : Scene(engine.schedulers()), row_(row), frame_(engine, view(), scope()) {
+  view().setPosition(0, 0);
+  levelGrid_ = view().add<Group>();
+  levelGrid_->name = "levelGrid";
+  frame_.runCollection();
+  frame_.startCollectionTimer();
+  frame_.loadClickSound();
+  frame_.buildSkyAndBleeds();
+  frame_.buildCabinetFront();
+  createHeading();
+  frame_.buildButtons(standardButtonRow(ThirdButton::home, row_.levelsTarget));
+  back_ = createPageButton("backLevelSetButton", "Back", {98, 760}, row_.backTarget);
+  next_ = createPageButton("nextLevelSetButton", "Next", {502, 760}, row_.nextTarget);
+  createLevelButtons();
+  frame_.listenForSystemEvents();
+}
+
+void LevelPageScreen::createHeading() {
+  auto* heading = view().add<Image>("heading-text-levels.png", 220, 70);
+  heading->name = "heading";
+  heading->setPosition(300, 160);
+  frame_.setMainPicture(heading);
+}
+
+ImageButton* LevelPageScreen::createPageButton(std::string_view id, std::string_view text, Point centre,
+                                               std::string_view target) {
+  ImageButton* button = frame_.addButton(view(), levelButtonLook(id, text, 22, centre, target));
+  const bool enabled = !target.empty();
+  button->setAlpha(enabled ? 1 : kGreyedAlpha);
+  button->setEnabled(enabled);
+  return button;
+}
+
+void LevelPageScreen::createLevelButtons() {
+  for (int r = 1; r <= level_slots::kPageRows; ++r) {
+    for (int c = 1; c <= level_slots::kPageColumns; ++c) {
+      const level_slots::Level& level = *level_slots::levelAt(*row_.page, r, c);
+      const int number = level.slot.levelNumber;
+      const std::string text = std::to_string(number);
+      const std::string loader = level.slot.loaderName();
+      const Point local{kGridStep * (c - 1), kGridStep * (r - 1)};
+      ImageButton* button = frame_.addButton(*levelGrid_, levelButtonLook("", text, 26, local, loader));
+      button->name = "levelButton";
+      button->property = number;
+    }
+  }
+  levelGrid_->toFront();
+  levelGrid_->setPosition(kGridOrigin.x, kGridOrigin.y);
+}
+
+void LevelPageScreen::clean() { frame_.clean(); }
+
+void registerLevelPages(Engine& engine) {
+  for (const LevelPageRow& row : kPages)
+    engine.scenes().registerScene(row.page->scene, [&engine, &row] { return std::make_unique<LevelPageScreen>(engine, row); });
+}
+
+}  // namespace tiltwick::screens

@@ -1,0 +1,39 @@
+#include "screens/page_interlude.h"
+
+namespace tiltwick::screens {
+
+using namespace engine;
+
+PageInterlude::PageInterlude(Engine& engine, std::string targetPage)
+    : Scene(engine.schedulers()), engine_(engine), targetPage_(std::move(targetPage)) {
+  view().setPosition(0, 0);
+  auto* black = view().add<Rect>(768, 1136);
+  black->name = "blackRect";
+  black->fill = {0, 0, 0, 255};
+  black->setPosition(300, 512);
+  blackRect_ = black;
+  // Raised a little above the content centre.
+  auto* picture = view().add<Image>("loading-screen-text.png", 600, 112);
+  picture->name = "loadingPicture";
+  picture->setPosition(300, 487);
+  loadingPicture_ = picture;
+  interludeTimer_ = scope().after(kInterludeMs, [this] { onInterludeTimer(); });
+}
+
+void PageInterlude::onInterludeTimer() {
+  if (Image* picture = loadingPicture_.get()) picture->removeSelf();
+  if (Rect* black = blackRect_.get()) black->removeSelf();
+  engine_.scenes().gotoScene(targetPage_, Effect::crossfade);
+}
+
+void PageInterlude::clean() {
+  interludeTimer_.cancel();
+  interludeTimer_ = {};
+}
+
+void registerPageInterludes(Engine& engine) {
+  for (const InterludeRow& row : kInterludes)
+    engine.scenes().registerScene(row.scene, [&engine, &row] { return std::make_unique<PageInterlude>(engine, row.targetPage); });
+}
+
+}  // namespace tiltwick::screens
