@@ -14,9 +14,15 @@ BackgroundDecode::BackgroundDecode(std::vector<std::filesystem::path> files, Pix
 
 BackgroundDecode::~BackgroundDecode() { join(); }
 
+namespace {
+// Two threads decode a table's pictures in a fraction of a loader's half second and leave the
+// frame's own thread a core.
+constexpr std::size_t kThreads = 2;
+}  // namespace
+
 int BackgroundDecode::run(void* self) {
   auto& decode = *static_cast<BackgroundDecode*>(self);
-  decode.decoded_ = decodePictures(decode.files_, decode.layout_);
+  decode.decoded_ = decodePictures(decode.files_, decode.layout_, kThreads);
   decode.done_.store(true, std::memory_order_release);
   return 0;
 }

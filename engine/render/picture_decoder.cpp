@@ -84,7 +84,7 @@ DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layo
 }
 
 std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
-                                           PixelLayout layout) {
+                                           PixelLayout layout, std::size_t maxThreads) {
   std::vector<DecodedPicture> decoded(files.size());
   // Largest files first: the longest decode then starts at once instead of last.
   std::vector<std::size_t> order(files.size());
@@ -102,7 +102,8 @@ std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::pa
     for (std::size_t k = next++; k < files.size(); k = next++)
       decoded[order[k]] = decodePicture(files[order[k]], layout);
   };
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  if (maxThreads != 0) cores = std::min(cores, maxThreads);
   const std::size_t threads = std::min(cores, files.size());
   // SDL threads, not std::thread: SDL keeps its error message per thread and frees it only when
   // a thread it started ends, and a failed decode sets one.

@@ -33,8 +33,9 @@ struct DecodedPicture {
 bool premultiplyAlpha(SDL_Surface* surface);
 
 DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layout);
-// The same for each file, in the files' order, decoded on up to as many threads as there are cores.
+// The same for each file, in the files' order, decoded on up to as many threads as there are cores
+// (or maxThreads, when it is not 0).
 std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
-                                           PixelLayout layout);
+                                           PixelLayout layout, std::size_t maxThreads = 0);
 
 }  // namespace tiltwick::engine

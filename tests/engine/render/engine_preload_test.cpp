@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,6 +91,75 @@ TEST_F(EnginePreload, FirstDrawAfterEntryLoadsTheWholeTreeUpFront) {
   game->draw();
   EXPECT_EQ(decoded(), 3u);
   EXPECT_EQ(missing(), 1u);
+}
+
+// A scene registered with its pictures, and how many times it has been built.
+class ListedPictures : public EnginePreload {
+ protected:
+  void SetUp() override {
+    EnginePreload::SetUp();
+    game->scenes().registerScene(
+        "listed",
+        [this] {
+          ++built;
+          return std::make_unique<OtherScene>();
+        },
+        [] { return std::vector<std::string>{"board.png", "other.png", "absent.png"}; });
+  }
+  // Frames drawn until the background decode has been kept, or a generous limit.
+  void drawUntilKept() {
+    for (int i = 0; i < 500 && game->renderTarget().assets().preloadsInFlight(); ++i) {
+      SDL_Delay(2);
+      game->runFrame();
+      game->draw();
+    }
+  }
+  int built = 0;
+};
+
+TEST_F(ListedPictures, PreloadingByNameDecodesTheListWithoutBuildingTheScene) {
+  enter("board");
+  game->draw();
+  EXPECT_EQ(decoded(), 2u);
+  game->preloadPicturesOf("listed");
+  drawUntilKept();
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(game->scenes().currentName(), "board");
+  EXPECT_EQ(decoded(), 3u);  // other.png; board.png was loaded already
+  const auto& reported = game->renderTarget().missingAssets();
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[1].file, "absent.png");
+  // Entered now, its first draw finds every picture it shows loaded.
+  enter("listed");
+  game->draw();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(decoded(), 3u);
+}
+
+TEST_F(ListedPictures, ASceneEnteredBeforeItsPreloadEndsWaitsForItAndDecodesNothingTwice) {
+  game->preloadPicturesOf("listed");
+  game->preloadPicturesOf("listed");  // already on its way: nothing more to do
+  enter("listed");
+  game->draw();
+  EXPECT_EQ(decoded(), 2u);
+  EXPECT_FALSE(game->renderTarget().assets().preloadsInFlight());
+  ASSERT_NE(game->renderTarget().assets().picture("other.png"), nullptr);
+}
+
+TEST_F(ListedPictures, ScenesWithoutAListOrUnknownNamesPreloadNothing) {
+  for (const char* name : {"board", "no-such-scene"}) {
+    game->preloadPicturesOf(name);
+    EXPECT_FALSE(game->renderTarget().assets().preloadsInFlight()) << name;
+    EXPECT_TRUE(game->scenes().picturesOf(name).empty()) << name;
+  }
+  EXPECT_EQ(decoded(), 0u);
+  EXPECT_EQ(missing(), 0u);
+}
+
+TEST_F(ListedPictures, AnEngineEndingWithAPreloadOnItsWayWaitsForItQuietly) {
+  game->preloadPicturesOf("listed");
+  game.reset();
+  EXPECT_EQ(built, 0);
 }
 
 }  // namespace
