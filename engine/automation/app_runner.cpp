@@ -78,8 +78,11 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   config.seed = cl.seed ? *cl.seed
                         : cl.headless ? EngineConfig::defaultSeed
                                       : static_cast<std::uint32_t>(std::time(nullptr));
+  if (cl.trace) config.trace = standardErrorTrace();
   try {
     Engine engine(config);
+    engine.services().ads.setDefaultResponse({.outcome = cl.ads});
+    if (cl.networkOnline) engine.services().answerReachabilityWith(*cl.networkOnline);
     app.start(engine);
     // The platform reports the start once the game's start-up has run, as a phone does.
     engine.device().emitSystemEvent("applicationStart");

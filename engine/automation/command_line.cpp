@@ -6,6 +6,24 @@
 #include "engine/device/printable_text.h"
 
 namespace tiltwick::engine {
+namespace {
+
+// The two flags that script the stand-in services; a failure names the choices.
+Status parseServiceChoice(const std::string& flag, const std::string& v, CommandLine& cl) {
+  if (flag == "--ads") {
+    if (v == "fill") cl.ads = AdOutcome::fill;
+    else if (v == "fail") cl.ads = AdOutcome::fail;
+    else if (v == "silent") cl.ads = AdOutcome::silent;
+    else return failure("--ads needs fill, fail or silent, not '" + v + "'");
+  } else {
+    if (v == "online") cl.networkOnline = true;
+    else if (v == "offline") cl.networkOnline = false;
+    else return failure("--network needs online or offline, not '" + v + "'");
+  }
+  return {};
+}
+
+}  // namespace
 
 Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
@@ -23,6 +41,12 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       cl.help = true;
     } else if (flag == "--version") {
       cl.version = true;
+    } else if (flag == "--trace") {
+      cl.trace = true;
+    } else if (flag == "--ads" || flag == "--network") {
+      auto v = value();
+      if (!v || v->empty()) return failure(flag + " needs a value");
+      if (Status chosen = parseServiceChoice(flag, *v, cl); !chosen) return failure(chosen.error());
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
                flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed" ||
                flag == "--renderer" || flag == "--window") {
@@ -91,11 +115,18 @@ std::string usage(const std::string& program) {
          "                        accelerated renderer) or auto (software unless a graphics\n"
          "                        card draws; the default)\n"
          "  --simulator           report the environment as \"simulator\"\n"
+         "  --ads fill|fail|silent  how the stand-in ad network answers each load (default fill)\n"
+         "  --network online|offline  whether the network can be reached (default offline\n"
+         "                        headless; a window probes the real network)\n"
+         "  --trace               one line on standard error per scene entered and service call:\n"
+         "                        scene NAME, ad load, ad show, ad hidden, alert TITLE,\n"
+         "                        store rating, store product IDS, settings write\n"
          "  --version             print the name and version\n"
          "  --help                print this text\n"
          "\n"
          "Script commands, one a line, '#' starts a comment, points in content coordinates:\n"
-         "  scene NAME | down ID X Y | move ID X Y | up ID X Y | tap X Y | wait N | shot FILE\n";
+         "  scene NAME | down ID X Y | move ID X Y | up ID X Y | tap X Y | wait N | shot FILE\n"
+         "  answer N   the next alert is answered with button N (0: closed without a button)\n";
 }
 
 }  // namespace tiltwick::engine

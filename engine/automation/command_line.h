@@ -9,6 +9,7 @@
 
 #include "engine/core/result.h"
 #include "engine/render/renderer_choice.h"
+#include "engine/services/stand_in_ad_plugin.h"
 
 namespace tiltwick::engine {
 
@@ -27,6 +28,11 @@ struct CommandLine {
   std::optional<std::filesystem::path> assets;
   // Headless: draw as a window of width × height pixels would.
   std::optional<std::pair<int, int>> window;
+  // How the stand-in ad network answers every load.
+  AdOutcome ads = AdOutcome::fill;
+  // A fixed answer of the reachability probe; none: offline headless, the real probe in a window.
+  std::optional<bool> networkOnline;
+  bool trace = false;
 };
 
 // Returns the parsed flags, or an error message naming the bad argument.

@@ -23,7 +23,7 @@ const std::map<std::string, Shape>& commandShapes() {
       {"scene", {Kind::scene, 1, "scene NAME"}},   {"down", {Kind::down, 3, "down ID X Y"}},
       {"move", {Kind::move, 3, "move ID X Y"}},    {"up", {Kind::up, 3, "up ID X Y"}},
       {"tap", {Kind::tap, 2, "tap X Y"}},          {"wait", {Kind::wait, 1, "wait N"}},
-      {"shot", {Kind::shot, 1, "shot FILE"}},
+      {"shot", {Kind::shot, 1, "shot FILE"}},      {"answer", {Kind::answer, 1, "answer N"}},
   };
   return shapes;
 }
@@ -58,6 +58,7 @@ Result<std::vector<ScriptCommand>> parseScript(const std::string& source) {
       case Kind::scene:
       case Kind::shot: c.text = w[1]; break;
       case Kind::wait: ok = parseNumber(w[1], c.frames) && c.frames >= 0; break;
+      case Kind::answer: ok = parseNumber(w[1], c.button) && c.button >= 0; break;
       case Kind::tap: ok = parseNumber(w[1], c.point.x) && parseNumber(w[2], c.point.y); break;
       case Kind::down:
       case Kind::move:

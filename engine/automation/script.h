@@ -1,5 +1,5 @@
 #pragma once
-// Scripts of touches, waits and screenshots for reproducible headless runs.
+// Scripts of touches, waits, screenshots and alert answers for reproducible headless runs.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -11,13 +11,14 @@
 namespace tiltwick::engine {
 
 struct ScriptCommand {
-  enum class Kind { scene, down, move, up, tap, wait, shot };
+  enum class Kind { scene, down, move, up, tap, wait, shot, answer };
   Kind kind = Kind::wait;
   int line = 0;
   std::string text;  // scene name or screenshot file
   int touchId = 0;
   Point point;
   long frames = 0;
+  int button = 0;  // the alert button an answer chooses; 0: closed without one
 };
 
 // Parses a whole script; a malformed line or an unknown command is an error naming its line.

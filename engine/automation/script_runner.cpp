@@ -39,6 +39,12 @@ Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
         if (Status written = engine.writeScreenshot(c.text); !written)
           return failure(where + written.error());
         break;
+      case Kind::answer: {
+        ScriptedAlert* alert = engine.services().alertScript;
+        if (!alert) return failure(where + "answer needs the headless alert");
+        alert->queueAnswer(c.button == 0 ? AlertChoice::cancelled() : AlertChoice::clicked(c.button));
+        break;
+      }
     }
   }
   return {};

@@ -57,9 +57,15 @@ Engine::Engine(EngineConfig config)
   // Two streams of one seed: particles take it as it is, the scenes' draws a mix of it.
   particles_->seed(config_.seed);
   random_.reseed(config_.seed ^ 0x9e3779b9u);
-  services_ = makeServices(config_.headless, window, config_.log);
+  services_ = makeServices(config_.headless, window, config_.log, config_.trace);
   adOverlay_ = std::make_unique<AdOverlay>(stage_.root(), services_.ads, config_.adCard);
   scenes_ = std::make_unique<SceneManager>(*sceneView_, tweens_, config_.log);
+  if (config_.trace) {
+    scenes_->onSceneEvent([trace = config_.trace](const std::string& event) {
+      constexpr std::string_view entered = "enter ";
+      if (event.starts_with(entered)) trace("scene " + event.substr(entered.size()));
+    });
+  }
 }
 
 Engine::~Engine() {

@@ -44,6 +44,8 @@ struct EngineConfig {
   // Headless only: the picture a window of this many pixels would show, letterboxed; 0 × 0 is
   // the whole bleed at one pixel a point.
   int headlessWidth = 0, headlessHeight = 0;
+  // One stable line per scene entered and per service call, for scripts; empty: off.
+  LogLine trace{};
 };
 
 class Engine {
@@ -80,6 +82,8 @@ class Engine {
   Services& services() { return services_; }
   RenderTarget& renderTarget() { return *target_; }
   const LogLine& log() const { return config_.log; }
+  // Empty when tracing is off.
+  const LogLine& trace() const { return config_.trace; }
 
   // Input waits for the start of the next frame, as a touch screen's events would. A point that
   // is not finite is dropped.

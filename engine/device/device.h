@@ -40,6 +40,8 @@ class Device {
   const std::string& environment() const { return info_.environment; }
   bool isSimulator() const { return info_.environment == "simulator"; }
   std::optional<int> androidApiLevel() const { return info_.androidApiLevel; }
+  // From now on the device reports these facts instead, so tests can stand in for a phone.
+  void standInFor(DeviceInfo info) { info_ = std::move(info); }
 
   // Listeners hear every system event in the order they were added, until their handles go.
   // One may remove itself or another while an event is delivered (one removed before its turn

@@ -18,4 +18,6 @@ LogLine standardErrorLog(std::string program) {
   };
 }
 
+LogLine standardErrorTrace() { return standardErrorLog(); }
+
 }  // namespace tiltwick::engine

@@ -10,5 +10,7 @@ using LogLine = std::function<void(const std::string& line)>;
 
 // Writes each line to standard error, after "program: " when a program is named.
 LogLine standardErrorLog(std::string program = {});
+// Writes each line to standard error as it is, for scripts that read a run's trace.
+LogLine standardErrorTrace();
 
 }  // namespace tiltwick::engine

@@ -6,6 +6,7 @@ namespace tiltwick::engine {
 
 void Alert::showAlert(std::string title, std::string message, std::vector<std::string> buttons,
                       AlertCompletion completion) {
+  if (trace_) trace_("alert " + title);
   AlertRecord record{std::move(title), std::move(message), std::move(buttons)};
   shown_.push_back(record);
   pending_.push_back({std::move(record), std::move(completion)});

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/log_line.h"
+
 namespace tiltwick::engine {
 
 enum class AlertAction { clicked, cancelled };
@@ -41,6 +43,8 @@ class Alert {
   bool hasPending() const { return !pending_.empty(); }
   // Every alert shown, in order.
   const std::vector<AlertRecord>& shownAlerts() const { return shown_; }
+  // Each alert shown also goes to `trace` as "alert TITLE".
+  void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
  protected:
   // The backend's answer to one alert; false keeps it waiting for a later pump.
@@ -53,6 +57,7 @@ class Alert {
   };
   std::vector<Pending> pending_;
   std::vector<AlertRecord> shown_;
+  LogLine trace_;
 };
 
 }  // namespace tiltwick::engine

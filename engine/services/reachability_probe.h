@@ -13,6 +13,9 @@ class ReachabilityProbe {
   bool isReachable(const std::string& host, int port = 80, int timeoutMs = defaultTimeoutMs) {
     return probe(host, port, timeoutMs);
   }
+  // False for a probe that answers at once without touching the network; such a probe is
+  // asked on the calling thread and need not be safe to share between threads.
+  virtual bool mayBlock() const { return true; }
 
  protected:
   virtual bool probe(const std::string& host, int port, int timeoutMs) = 0;

@@ -21,6 +21,7 @@ class ScriptedReachabilityProbe final : public ReachabilityProbe {
   void setReachable(bool reachable) { reachable_ = reachable; }
   void queueAnswer(bool reachable) { answers_.push_back(reachable); }
   const std::vector<ReachabilityQuestion>& questions() const { return questions_; }
+  bool mayBlock() const override { return false; }
 
  protected:
   bool probe(const std::string& host, int port, int timeoutMs) override {

@@ -6,6 +6,7 @@
 
 #include "engine/device/log_line.h"
 #include "engine/services/alert.h"
+#include "engine/services/reachability_checks.h"
 #include "engine/services/reachability_probe.h"
 #include "engine/services/scripted_alert.h"
 #include "engine/services/scripted_reachability_probe.h"
@@ -22,16 +23,28 @@ struct Services {
   StorePopups storePopups;
   StandInAdPlugin ads;
   StandInGameNetwork gameNetwork;
-  std::unique_ptr<ReachabilityProbe> reachability;
+  // Shared with the threads of questions still being answered.
+  std::shared_ptr<ReachabilityProbe> reachability;
+  ReachabilityChecks reachabilityChecks;
 
   ScriptedAlert* alertScript = nullptr;
   ScriptedReachabilityProbe* reachabilityScript = nullptr;
 
-  // Once a frame: answers alerts, advances the ad plug-in's clock, delivers network replies.
+  // Asks the probe without waiting; the answer comes from a later update() (see
+  // ReachabilityChecks). The probe is the one installed when this is called.
+  [[nodiscard]] ReachabilityRequest askReachable(const std::string& host, int port, int timeoutMs,
+                                                 ReachabilityCompletion completion);
+  // Puts a scripted probe with this fixed answer in place of the current one (in a window too).
+  void answerReachabilityWith(bool reachable);
+
+  // Once a frame: answers alerts, advances the ad plug-in's clock, delivers network replies
+  // and reachability answers.
   void update(double elapsedMs);
 };
 
-// parent: the game's window for the message boxes (none when headless).
-Services makeServices(bool headless, SDL_Window* parent, LogLine log = standardErrorLog());
+// parent: the game's window for the message boxes (none when headless). `trace` receives the
+// services' stable trace lines; empty, it is off.
+Services makeServices(bool headless, SDL_Window* parent, LogLine log = standardErrorLog(),
+                      LogLine trace = {});
 
 }  // namespace tiltwick::engine

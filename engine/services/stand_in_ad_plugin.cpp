@@ -16,6 +16,7 @@ void StandInAdPlugin::init(const std::string& sdkKey, AdListener listener, AdIni
 
 void StandInAdPlugin::load(const std::string& adType) {
   loads_.push_back(adType);
+  if (trace_) trace_("ad load");
   AdScript script = defaultResponse_;
   if (!responses_.empty()) {
     script = responses_.front();
@@ -35,6 +36,7 @@ void StandInAdPlugin::load(const std::string& adType) {
 
 void StandInAdPlugin::show(const std::string& adType) {
   shows_.push_back(adType);
+  if (trace_) trace_("ad show");
   if (shown_) {
     schedule(0, "failed", adType, "an interstitial is already shown");
     return;
@@ -100,6 +102,7 @@ void StandInAdPlugin::update(double elapsedMs) {
   for (Scheduled& report : due) {
     if (report.becomesReady) ready_.push_back(*report.becomesReady);
     delivered_.push_back(report.event);
+    if (trace_ && report.event.phase == "hidden") trace_("ad hidden");
     const AdListener listener = listener_;  // the listener may re-initialise the plug-in
     if (listener) listener(report.event);
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/log_line.h"
 #include "engine/services/ad_plugin.h"
 
 namespace tiltwick::engine {
@@ -43,6 +44,9 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   void setDefaultResponse(AdScript script) { defaultResponse_ = script; }
   void setInitDelay(double ms) { initDelayMs_ = ms; }
   void setAutoClose(double ms) { autoCloseMs_ = ms; }
+  // Each load and show request goes to `trace` as "ad load" and "ad show", each close as
+  // "ad hidden" when its report is delivered.
+  void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
   // What the game asked of it.
   int initCount() const { return initCount_; }
@@ -91,6 +95,7 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   std::optional<ReadyAd> shown_;
   double closesAtMs_ = 0;
   std::vector<AdEvent> delivered_;
+  LogLine trace_;
 };
 
 }  // namespace tiltwick::engine

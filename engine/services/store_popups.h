@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/log_line.h"
+
 namespace tiltwick::engine {
 
 struct StoreIds {
@@ -26,17 +28,17 @@ struct StoreRequest {
 class StorePopups {
  public:
   virtual ~StorePopups() = default;
-  virtual void showProductPage(const StoreIds& ids) {
-    requests_.push_back({StorePage::product, ids});
-  }
-  virtual void showRatingPage(const StoreIds& ids) {
-    requests_.push_back({StorePage::rating, ids});
-  }
+  virtual void showProductPage(const StoreIds& ids);
+  virtual void showRatingPage(const StoreIds& ids);
 
   const std::vector<StoreRequest>& requests() const { return requests_; }
+  // Each request also goes to `trace`: "store rating", or "store product" followed by the
+  // identifiers given (Nook EAN, App Store id, Android package name), one space apart.
+  void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
  private:
   std::vector<StoreRequest> requests_;
+  LogLine trace_;
 };
 
 }  // namespace tiltwick::engine

@@ -133,6 +133,7 @@ Status SettingsStore::write() {
   const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   Status written = folder_.replace(fileName_, text + "\n");
   if (!written && log_) log_("settings not saved: " + written.error());
+  if (written && trace_) trace_("settings write");
   return written;
 }
 

@@ -34,6 +34,8 @@ class SettingsStore {
 
   const nlohmann::json& values() const { return values_; }
   const std::string& fileName() const { return fileName_; }
+  // Each write of the file also goes to `trace` as "settings write".
+  void traceWritesTo(LogLine trace) { trace_ = std::move(trace); }
 
   static bool isSupported(const nlohmann::json& value);
   // The notice printed for a value the store cannot hold.
@@ -46,6 +48,7 @@ class SettingsStore {
   LogLine log_;
   std::string fileName_;
   nlohmann::json values_ = nlohmann::json::object();
+  LogLine trace_;
 };
 
 }  // namespace tiltwick::engine

@@ -22,6 +22,7 @@ Harness::Harness(const Setup& setup, const Configure& configure) {
     log->push_back(line);
     print(line);
   };
+  config.trace = [trace = trace_](const std::string& line) { trace->push_back(line); };
   if (configure) configure(config);
   engine_ = std::make_unique<engine::Engine>(config);
   if (setup) setup(*engine_);

@@ -28,6 +28,8 @@ class Harness {
   std::vector<std::string> missingAssets();
   // Every line the engine logged.
   const std::vector<std::string>& logLines() const { return *log_; }
+  // Every trace line, as --trace would print them.
+  const std::vector<std::string>& traceLines() const { return *trace_; }
 
   // Asks for the scene without a transition and runs the frame that enters it.
   void enter(const std::string& scene);
@@ -46,6 +48,7 @@ class Harness {
  private:
   engine::TempFolder documents_;  // outlives the engine
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::vector<std::string>> trace_ = std::make_shared<std::vector<std::string>>();
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -53,6 +53,9 @@ TEST(Script, ErrorsNameTheirLine) {
       {"wait 99999999999999999999\n", "line 1: bad number in 'wait N'"},
       // What a script says is shown escaped, never passed to the terminal.
       {"\x1b[2J\x1b]0;title\x07 1\n", "line 1: unknown command '\\x1b[2J\\x1b]0;title\\x07'"},
+      {"answer\n", "line 1: expected 'answer N'"},
+      {"answer -1\n", "line 1: bad number in 'answer N'"},
+      {"answer yes\n", "line 1: bad number in 'answer N'"},
   };
   for (const auto& c : cases) {
     auto parsed = parseScript(c.source);
@@ -67,6 +70,50 @@ TEST(Script, AHugeWordIsCutInItsError) {
   const std::string& error = parsed.error();
   EXPECT_EQ(error.rfind("line 2: unknown command 'www", 0), 0u) << error.substr(0, 80);
   EXPECT_LT(error.size(), 200u);
+}
+
+TEST(Script, AnswersNameTheButtonOrZeroForAClose) {
+  auto parsed = parseScript("answer 3\nanswer 0 # closed\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const auto& c = parsed.value();
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].kind, ScriptCommand::Kind::answer);
+  EXPECT_EQ(c[0].button, 3);
+  EXPECT_EQ(c[1].button, 0);
+}
+
+TEST(CommandLine, ServiceFlagsChooseTheStandInsAnswers) {
+  const CommandLine none = parseCommandLine({}).value();
+  EXPECT_EQ(none.ads, AdOutcome::fill);
+  EXPECT_FALSE(none.networkOnline);
+  EXPECT_FALSE(none.trace);
+
+  auto ok = parseCommandLine({"--ads", "silent", "--network", "online", "--trace"});
+  ASSERT_TRUE(ok.ok()) << ok.error();
+  const auto& cl = ok.value();
+  EXPECT_EQ(cl.ads, AdOutcome::silent);
+  EXPECT_EQ(cl.networkOnline, true);
+  EXPECT_TRUE(cl.trace);
+  EXPECT_EQ(parseCommandLine({"--ads", "fail"})->ads, AdOutcome::fail);
+  EXPECT_EQ(parseCommandLine({"--network", "offline"})->networkOnline, false);
+
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } bad[] = {
+      {{"--ads", "sometimes"}, "--ads needs fill, fail or silent, not 'sometimes'"},
+      {{"--network", "up"}, "--network needs online or offline, not 'up'"},
+      {{"--ads"}, "--ads needs a value"},
+      {{"--network", ""}, "--network needs a value"},
+  };
+  for (const auto& c : bad) EXPECT_EQ(parseCommandLine(c.args).error(), c.error);
+
+  const std::string help = usage("tiltwick");
+  for (const char* named : {"--ads fill|fail|silent", "--network online|offline", "--trace", "answer N",
+                            "scene NAME, ad load, ad show, ad hidden, alert TITLE",
+                            "store rating, store product IDS, settings write"}) {
+    EXPECT_NE(help.find(named), std::string::npos) << named;
+  }
 }
 
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {

@@ -159,5 +159,15 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReportedAndTheStoreGoesOn) {
   EXPECT_NE(logLines[0].find("not saved"), std::string::npos) << logLines[0];
 }
 
+TEST_F(SettingsStoreTest, EveryWriteThatReachesTheFileIsTraced) {
+  SettingsStore store = makeStore();
+  std::vector<std::string> trace;
+  store.traceWritesTo([&](const std::string& line) { trace.push_back(line); });
+  EXPECT_TRUE(store.open(startUpDefaults));
+  EXPECT_TRUE(store.set("isSoundOn", false));
+  EXPECT_FALSE(store.set("broken", json::array()));  // refused: nothing written
+  EXPECT_EQ(trace, (std::vector<std::string>{"settings write", "settings write"}));
+}
+
 }  // namespace
 }  // namespace tiltwick::engine
