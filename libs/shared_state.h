@@ -2,6 +2,7 @@
 // The run-time state the scenes share: ad pacing, the ad functions and the rating service.
 // One object, made by the start-up and handed to every scene that needs it.
 #include <functional>
+#include <memory>
 
 namespace tiltwick::engine {
 class ParticleEffects;
@@ -23,7 +24,8 @@ struct SharedState {
   std::function<void()> showAd;
   std::function<void()> hideAd;
   bool promoteFlag = false;
-  RatingService* rateAppLib = nullptr;
+  // Published by loadRateAppLib; null until then.
+  std::shared_ptr<RatingService> rateAppLib;
   // The one particle facility of the run, for the table scenes.
   engine::ParticleEffects* particles = nullptr;
 };

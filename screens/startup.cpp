@@ -6,6 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/storage/settings_store.h"
 #include "level-slots/level_slots.h"
+#include "libs/ads/ads_lib.h"
+#include "libs/immersive_mode.h"
+#include "libs/rate_app/rate_app_lib.h"
 #include "screens/help_screen.h"
 #include "screens/level_loader.h"
 #include "screens/level_page.h"
@@ -33,16 +36,11 @@ void hideStatusBar(Device& device) {
   if (device.platformName() != "Android") device.setStatusBarHidden(true);
 }
 
-void applyImmersiveMode(Device& device) {
-  if (device.platformName() != "Android") return;
-  const auto level = device.androidApiLevel();
-  device.setSystemUiMode(level && *level < 19 ? "lowProfile" : "immersiveSticky");
-}
-
 void openSettings(Engine& engine) {
   // Nothing reads these back; a file holding no JSON object is replaced by them whole. A failed
   // write is the store's to log, and the start-up goes on.
   SettingsStore store(engine.documents(), engine.log());
+  store.traceWritesTo(engine.trace());
   (void)store.open({{"isSoundOn", true}, {"isMusicOn", true}, {"adCount", 1}});
 }
 
@@ -84,11 +82,11 @@ void startGame(Engine& engine, libs::SharedState& shared, const StartUpObserver&
   done(StartUpStep::unbufferConsole);
   hideStatusBar(engine.device());
   done(StartUpStep::hideStatusBar);
-  applyImmersiveMode(engine.device());
+  libs::applyImmersiveMode(engine.device());
   done(StartUpStep::applyImmersiveMode);
   registerScenes(engine, shared);
   done(StartUpStep::loadSceneManager);
-  shared.promoteFlag = true;
+  libs::loadRateAppLib(engine, shared);
   done(StartUpStep::loadRateAppLib);
   shared.particles = &engine.particles();
   done(StartUpStep::loadParticleEffects);
@@ -101,6 +99,7 @@ void startGame(Engine& engine, libs::SharedState& shared, const StartUpObserver&
   done(StartUpStep::createStartUpGroup);
   shared.adCount = 1;
   done(StartUpStep::resetAdCount);
+  libs::loadAdsLib(engine, shared);
   done(StartUpStep::loadAdsLib);
   shared.hideAd = [] {};
   done(StartUpStep::defineHideAd);

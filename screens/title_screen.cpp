@@ -20,7 +20,7 @@ TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
 }
 
 void TitleScreen::scheduleRatingOffer() {
-  libs::RatingService* rating = shared_.rateAppLib;
+  libs::RatingService* rating = shared_.rateAppLib.get();
   if (!rating || !rating->checkRatingStatus()) return;
   ratingOffer_ = scope().after(kRatingOfferDelayMs, [rating] { rating->offerRating(); });
 }

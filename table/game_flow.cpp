@@ -113,7 +113,7 @@ void TableScene::showLevelFailed() {
 void TableScene::offerRatingLater() {
   scope().after(kRatingOfferDelayMs, [this] {
     // Read when it fires: the start-up may run without a rating service.
-    if (libs::RatingService* rating = shared_.rateAppLib) rating->offerRating();
+    if (libs::RatingService* rating = shared_.rateAppLib.get()) rating->offerRating();
   });
 }
 

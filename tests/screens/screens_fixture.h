@@ -84,7 +84,8 @@ class Game {
  private:
   void start(engine::Engine& e) {
     startGame(e, shared);
-    shared.rateAppLib = &rating;
+    // Not owned: the game keeps its recording service.
+    shared.rateAppLib = std::shared_ptr<libs::RatingService>(std::shared_ptr<void>(), &rating);
     for (const char* name : {"levels"}) {
       if (e.scenes().has(name)) continue;
       e.scenes().registerScene(name, [this, name] {

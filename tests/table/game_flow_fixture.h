@@ -26,7 +26,7 @@ class TargetScene : public engine::Scene {};
 class GameFlowTest : public ::testing::Test {
  protected:
   GameFlowTest() {
-    f.shared.rateAppLib = &rating;
+    f.shared.rateAppLib = recording;
     for (const char* name : {"load-level-1", "load-level-10", "levels", "apps-screen", "main-screen"}) {
       f.engine().scenes().registerScene(name, [this, name] {
         ++entries[name];
@@ -118,7 +118,8 @@ class GameFlowTest : public ::testing::Test {
   bool emitterActive(std::string_view name) { return f.engine().particles().isEmitterActive(name); }
 
   TableFixture f;
-  RecordingRating rating;
+  std::shared_ptr<RecordingRating> recording = std::make_shared<RecordingRating>();
+  RecordingRating& rating = *recording;
   std::map<std::string, int> entries;
 };
 
