@@ -119,7 +119,7 @@ TEST_F(Executable, TraceLinesGoToStandardErrorAsTheyAre) {
   const ProgramRun run = runProgram(std::string(TILTWICK_EXECUTABLE) + " --headless --trace --ads fail " +
                                     "--network online --frames 2 --documents " + folder.string());
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("scene level1\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("settings write\nscene main-screen\n"), std::string::npos) << run.output;
   const ProgramRun bad = runProgram(std::string(TILTWICK_EXECUTABLE) + " --headless --ads maybe");
   EXPECT_NE(bad.status, 0);
   EXPECT_NE(bad.output.find("--ads needs fill, fail or silent"), std::string::npos) << bad.output;
