@@ -56,8 +56,8 @@ const FlipperSide kRightFlipperSide{"paddleRight",
                                     kContentWidth / 2 + 212};
 
 Flipper::Flipper(Group& levelGroup, PhysicsWorld& world, Tweens& tweens, const shapedefs::ShapeTable& shapes,
-                 const FlipperSide& side, bool& held)
-    : tweens_(tweens), side_(side), held_(held) {
+                 const FlipperSide& side)
+    : tweens_(tweens), side_(side) {
   paddle_ = levelGroup.add<Image>(side.image, 210.0f, 40.0f);
   paddle_->name = side.bodyName;
   paddle_->setPosition(side.x, kFlipperY);

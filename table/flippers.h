@@ -40,9 +40,8 @@ inline constexpr double kBallReturnMs = 150;
 class Flipper {
  public:
   // Makes the flipper, its anchor and the joint, with the limits set before the turn to rest.
-  // `held` is the scene's flag for this flipper.
   Flipper(engine::Group& levelGroup, engine::PhysicsWorld& world, engine::Tweens& tweens,
-          const shapedefs::ShapeTable& shapes, const FlipperSide& side, bool& held);
+          const shapedefs::ShapeTable& shapes, const FlipperSide& side);
 
   // The button's press: driven up.
   void press();
@@ -64,8 +63,9 @@ class Flipper {
 
   bool isHeld() const { return held_; }
   const FlipperSide& side() const { return side_; }
-  engine::Image& paddle() const { return *paddle_; }
-  engine::Circle& anchor() const { return *anchor_; }
+  engine::Image& paddle() { return *paddle_; }
+  const engine::Image& paddle() const { return *paddle_; }
+  engine::Circle& anchor() { return *anchor_; }
   engine::physics::Body* body() const { return body_.get(); }
   engine::physics::PivotJoint* joint() const { return joint_.get(); }
   // The return tweens started since the holder was last emptied.
@@ -89,7 +89,7 @@ class Flipper {
 
   engine::Tweens& tweens_;
   const FlipperSide& side_;
-  bool& held_;
+  bool held_ = false;  // its button is down
   engine::Image* paddle_;
   engine::Circle* anchor_;
   engine::Watch<engine::physics::Body> body_;

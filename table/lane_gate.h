@@ -16,7 +16,7 @@ class LaneGate {
   void close();
   bool isOpen() const { return open_; }
 
-  engine::Rect& flap() const { return *flap_; }
+  engine::Rect& flap() { return *flap_; }
   engine::physics::Body* body() const { return body_.get(); }
 
  private:

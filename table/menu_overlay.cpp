@@ -32,15 +32,24 @@ struct ButtonLook {
   Point centre;
 };
 
+struct OverlayButton {
+  ButtonLook look;
+  MenuOverlay::Action action;
+};
+
 // In stacking order, bottom to top; the picture-only buttons dim their own picture while held.
-constexpr std::array<ButtonLook, 7> kButtons{{
-    {"replayButton", "button-up.png", "button-over.png", 280, 50, 1, "REPLAY", {300, 540}},
-    {"editButton", "button-up.png", "button-over.png", 280, 50, 1, "EDIT LEVEL", {300, 590}},
-    {"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", {300, 640}},
-    {"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", {300, 690}},
-    {"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", {300, 750}},
-    {"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", {380, 750}},
-    {"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", {220, 750}},
+using Action = MenuOverlay::Action;
+constexpr std::array<OverlayButton, 7> kButtons{{
+    {{"replayButton", "button-up.png", "button-over.png", 280, 50, 1, "REPLAY", {300, 540}}, Action::replay},
+    {{"editButton", "button-up.png", "button-over.png", 280, 50, 1, "EDIT LEVEL", {300, 590}}, Action::editLevel},
+    {{"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", {300, 640}}, Action::levels},
+    {{"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", {300, 690}},
+     Action::moreGames},
+    {{"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", {300, 750}}, Action::mainScreen},
+    {{"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", {380, 750}},
+     Action::soundOn},
+    {{"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", {220, 750}},
+     Action::soundOff},
 }};
 
 // It sits in the HUD, outside the overlay, so it can be pressed while the overlay is shown.
@@ -103,12 +112,10 @@ void MenuOverlay::buildBanners(Group& group) {
 }
 
 void MenuOverlay::buildButtons(Group& group) {
-  static constexpr std::array<Action, kButtonCount> kActions{Action::replay,    Action::editLevel,  Action::levels,
-                                                             Action::moreGames, Action::mainScreen, Action::soundOn,
-                                                             Action::soundOff};
+  static_assert(kButtons.size() == kButtonCount);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    ImageButton* button = addButton(group, kButtons[i]);
-    const Action action = kActions[i];
+    ImageButton* button = addButton(group, kButtons[i].look);
+    const Action action = kButtons[i].action;
     button->onRelease = [this, action](const ButtonEvent&) { act(action); };
     button->setEnabled(inputEnabled_);
     buttons_[i] = button;
@@ -240,7 +247,7 @@ Sprite* MenuOverlay::banner(OverlayBanner banner) const {
 
 ImageButton* MenuOverlay::button(const std::string& id) const {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
-    if (id == kButtons[i].id) return buttons_[i].get();
+    if (id == kButtons[i].look.id) return buttons_[i].get();
   return nullptr;
 }
 

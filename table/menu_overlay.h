@@ -22,6 +22,9 @@ enum class OverlayBanner { menuHeading, complete, failed, newBest };
 
 class MenuOverlay {
  public:
+  // What each overlay button does when released.
+  enum class Action { replay, editLevel, levels, moreGames, mainScreen, soundOn, soundOff };
+
   static constexpr const char* kClickSound = "sound-buttonpress-2.wav";
 
   struct Hooks {
@@ -74,7 +77,6 @@ class MenuOverlay {
   engine::ImageButton* menuButton() const { return menuButton_.get(); }
 
  private:
-  enum class Action { replay, editLevel, levels, moreGames, mainScreen, soundOn, soundOff };
   static constexpr std::size_t kButtonCount = 7;
 
   void buildBanners(engine::Group& group);

@@ -103,9 +103,6 @@ PlacedBlock* PlacedBlocks::findAt(int cellIndex) const {
   return nullptr;
 }
 
-PlacedBlock* PlacedBlocks::asPlacedBlock(DisplayObject* object) {
-  auto* block = dynamic_cast<PlacedBlock*>(object);
-  return block && block->name == kPlacedBlockName ? block : nullptr;
-}
+PlacedBlock* PlacedBlocks::asPlacedBlock(DisplayObject* object) { return dynamic_cast<PlacedBlock*>(object); }
 
 }  // namespace tiltwick::table

@@ -16,6 +16,18 @@ constexpr float kSpringRestHeight = 160;
 // The spring's reference point stays where its bottom centre was when it was made.
 constexpr float kSpringReferenceBelowCentre = 80;
 constexpr double kResetDelaySeconds = 0.01;
+constexpr float kPullWidth = 46;
+constexpr float kPullHeight = 170;
+constexpr float kSpringWidth = 30;
+// The reset sensor: a small square whose top left corner is at (550, 676), in the lane above the plunger.
+constexpr float kResetSensorSize = 3;
+constexpr engine::Point kResetSensorTopLeft{550, 676};
+constexpr engine::Color kSensorFill{200, 0, 0, 0};
+// The spring's squeeze is counted from this plunger height; it gets this much slack and its centre
+// rises this far.
+constexpr float kSpringSqueezeFromY = 755;
+constexpr float kSpringSlack = 10;
+constexpr float kSpringCentreLift = 5;
 
 // A touch that is not a number (the comparisons below are false for NaN) puts it at rest.
 float clampDrag(float y) {
@@ -35,7 +47,7 @@ float clampRelease(float y) {
 Plunger::Plunger(Group& levelGroup, PhysicsWorld& world, Scope& scope, const shapedefs::ShapeTable& shapes,
                  Hooks hooks)
     : scope_(scope), hooks_(std::move(hooks)) {
-  pull_ = levelGroup.add<Image>("pull.png", 46.0f, 170.0f);
+  pull_ = levelGroup.add<Image>("pull.png", kPullWidth, kPullHeight);
   pull_->name = "pull";
   pull_->setPosition(kPlungerX, kPlungerRestY);
   physics::BodyDef def;
@@ -43,15 +55,15 @@ Plunger::Plunger(Group& levelGroup, PhysicsWorld& world, Scope& scope, const sha
   def.fixtures = shapes.get("pull");
   body_ = &world.addBody(*pull_, def);
 
-  spring_ = levelGroup.add<Image>("spring.png", 30.0f, kSpringRestHeight);
+  spring_ = levelGroup.add<Image>("spring.png", kSpringWidth, kSpringRestHeight);
   spring_->name = "spring";
   spring_->setReferenceOffset({0, kSpringReferenceBelowCentre});
   restSpring();
 
-  resetSensor_ = levelGroup.add<Rect>(3.0f, 3.0f);
+  resetSensor_ = levelGroup.add<Rect>(kResetSensorSize, kResetSensorSize);
   resetSensor_->name = "resetPull";
-  resetSensor_->fill = {200, 0, 0, 0};
-  resetSensor_->setPosition(550 + 1.5f, 676 + 1.5f);
+  resetSensor_->fill = kSensorFill;
+  resetSensor_->setPosition(kResetSensorTopLeft.x + kResetSensorSize / 2, kResetSensorTopLeft.y + kResetSensorSize / 2);
   physics::BodyDef sensorDef;
   sensorDef.type = BodyType::staticBody;
   sensorDef.sensor = true;
@@ -68,7 +80,7 @@ void Plunger::installResetSensor(PlungerResetTrigger trigger) {
   if (auto* body = resetBody_.get()) {
     body->setCollisionListener([this, trigger](const physics::Contact& contact) {
       if (contact.phase != physics::ContactPhase::began) return;
-      if (trigger == PlungerResetTrigger::plungerOnly && contact.otherName != "pull") return;
+      if (trigger == PlungerResetTrigger::plungerOnly && contact.other != body_.get()) return;
       scope_.frameTimer(kResetDelaySeconds, [this] { restorePull(); });
     });
   }
@@ -128,13 +140,13 @@ void Plunger::restorePull() {
 
 void Plunger::followWithSpring(float plungerY) {
   // The spring keeps its bottom at 853 and its top 72 points above the plunger's centre.
-  const float height = kSpringRestHeight - (plungerY - 755) + 10;
-  spring_->setSize(30, height);
-  spring_->setPosition(kPlungerX, kSpringBottomY + (plungerY - 755) / 2 - 5);
+  const float squeeze = plungerY - kSpringSqueezeFromY;
+  spring_->setSize(kSpringWidth, kSpringRestHeight - squeeze + kSpringSlack);
+  spring_->setPosition(kPlungerX, kSpringBottomY + squeeze / 2 - kSpringCentreLift);
 }
 
 void Plunger::restSpring() {
-  spring_->setSize(30, kSpringRestHeight);
+  spring_->setSize(kSpringWidth, kSpringRestHeight);
   spring_->setPosition(kPlungerX, kSpringBottomY);
 }
 

@@ -45,9 +45,9 @@ class Plunger {
   // Back at rest: static, upright, at (561, 765).
   void restorePull();
 
-  engine::Image& pull() const { return *pull_; }
-  engine::Image& spring() const { return *spring_; }
-  engine::Rect& resetSensor() const { return *resetSensor_; }
+  engine::Image& pull() { return *pull_; }
+  engine::Image& spring() { return *spring_; }
+  engine::Rect& resetSensor() { return *resetSensor_; }
   engine::physics::Body* body() const { return body_.get(); }
   bool hasFocus() const { return isFocus_; }
   // The last launch's force as the table states it (3,900 to 15,600) and as it was applied.

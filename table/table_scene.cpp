@@ -12,6 +12,9 @@ using physics::ContactPhase;
 
 namespace {
 constexpr double kCollectionPeriodSeconds = 1.0;
+
+// Contacts are told apart by the body met, never by its name; a part whose body is gone meets nothing.
+bool isBody(const physics::Body* met, const physics::Body* part) { return part && met == part; }
 }  // namespace
 
 TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant variant)
@@ -21,50 +24,62 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
       variant_(std::move(variant)),
       slot_(variant_.slot),
       files_(engine.documents(), slot_, engine.log()) {
-  createGroups();                                   // 1
-  startCollectionTimer();                           // 2
-  startPhysics();                                   // 3
-  shapes_ = shapedefs::physicsData(1);              // 4
-  state_ = freshState();                            // 5
-  loadSounds();                                     // 6
-  random_.seed(engine_.random().next());              // 7
-  buildHud();                                       // 8
-  createEmitters();                                 // 9
+  createGroups();
+  startCollectionTimer();
+  startPhysics();
+  loadShapes();
+  state_ = freshState();
+  loadSounds();
+  seedRandom();
+  buildHud();
+  createEmitters();
+  buildPlayfield();
+  buildStars();
+  buildDecoration(bodies_, view(), engine_.physics(), *shapes_, variant_.decoration);
+  buildEditor();
+  buildBall(bodies_, view(), engine_.physics(), *shapes_);
+  plunger_->resetSensor().toFront();
+  followBallWithTrail();
+  // The overlay makes its panel, banners and buttons in one go; the curtain and the flipper
+  // buttons made after it go into levelGroup, so the overlay's own order is the same.
+  buildOverlay();
+  buildFadeCurtain(bodies_, view());
+  buildFlipperButtons();
+  buildMenuButton();
+  buildDrainSensors(bodies_, view(), engine_.physics());
+  installHandlers();
+  setFinalStacking();
+  readBestResult();
+  listenForSystemEvents();
+  loadLayout();
+}
 
-  PhysicsWorld& world = engine_.physics();          // 10
+void TableScene::loadShapes() { shapes_ = shapedefs::physicsData(1); }
+
+void TableScene::seedRandom() { random_.seed(engine_.random().next()); }
+
+void TableScene::buildPlayfield() {
+  PhysicsWorld& world = engine_.physics();
   buildTableBackdrop(bodies_, view(), world, *shapes_);
   plunger_ = std::make_unique<Plunger>(view(), world, scope(), *shapes_,
                                        Plunger::Hooks{[this] { onPullTouched(); },
                                                       [this] { engine_.audio().play(sounds_.launch); }});
-  leftFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kLeftFlipperSide,
-                                           state_.leftFlipperHeld);
-  rightFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kRightFlipperSide,
-                                            state_.rightFlipperHeld);
+  leftFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kLeftFlipperSide);
+  rightFlipper_ = std::make_unique<Flipper>(view(), world, engine_.tweens(), *shapes_, kRightFlipperSide);
   leftStopSensor_ = &makeFlipperStopSensor(view(), world, kLeftFlipperSide);
   rightStopSensor_ = &makeFlipperStopSensor(view(), world, kRightFlipperSide);
   laneGate_ = std::make_unique<LaneGate>(view(), world);
+}
 
-  buildStars();                                     // 11
-  buildDecoration(bodies_, view(), world, *shapes_, variant_.decoration);  // 12
-  buildEditor();                                    // 13
-  buildBall(bodies_, view(), world, *shapes_);      // 14
-  plunger_->resetSensor().toFront();
-  followBallWithTrail();
-  // 15 and 17: the overlay makes its panel, banners and buttons in one go; the curtain between
-  // them goes into levelGroup, so the overlay's own order is the same.
-  buildOverlay();                                   // 15
-  buildFadeCurtain(bodies_, view());                // 16
+void TableScene::buildFlipperButtons() {
   paddleLeftButton_ = &makeFlipperButton(view(), kLeftFlipperSide);
   paddleRightButton_ = &makeFlipperButton(view(), kRightFlipperSide);
   paddleLeftButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*leftFlipper_, e); };
   paddleRightButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*rightFlipper_, e); };
-  buildMenuButton();
-  buildDrainSensors(bodies_, view(), world);        // 18
-  installHandlers();                                // 19
-  setFinalStacking();                               // 20
-  readBestResult();                                 // 21
-  scope().onSystemEvent([this](const SystemEvent& event) { onSystemEvent(event); });  // 22
-  loadLayout();                                     // 23
+}
+
+void TableScene::listenForSystemEvents() {
+  scope().onSystemEvent([this](const SystemEvent& event) { onSystemEvent(event); });
 }
 
 TableState TableScene::freshState() const {
@@ -199,9 +214,9 @@ void TableScene::onFlipperButton(Flipper& flipper, const ButtonEvent& event) {
 void TableScene::onFlipperStopSensor(const physics::Contact& contact) {
   if (contact.phase != ContactPhase::began) return;
   // Either sensor freezes either flipper.
-  if (contact.otherName == kLeftFlipperSide.bodyName && state_.leftFlipperHeld)
+  if (isBody(contact.other, leftFlipper_->body()) && leftFlipper_->isHeld())
     leftFlipper_->onStopSensor();
-  else if (contact.otherName == kRightFlipperSide.bodyName && state_.rightFlipperHeld)
+  else if (isBody(contact.other, rightFlipper_->body()) && rightFlipper_->isHeld())
     rightFlipper_->onStopSensor();
 }
 
@@ -212,20 +227,22 @@ void TableScene::onPullTouched() {
 }
 
 void TableScene::onBallCollision(const physics::Contact& contact) {
-  const std::string& other = contact.otherName;
+  const physics::Body* other = contact.other;
+  const bool left = isBody(other, leftFlipper_->body());
+  const bool right = isBody(other, rightFlipper_->body());
   if (contact.phase == ContactPhase::began) {
-    if (other == "pull" && !editGridGroup_->isVisible()) laneGate_->open();
-    if (other == kLeftFlipperSide.bodyName && !state_.leftFlipperHeld)
+    if (isBody(other, plunger_->body()) && !editGridGroup_->isVisible()) laneGate_->open();
+    if (left && !leftFlipper_->isHeld())
       leftFlipper_->onBallBegan();
-    else if (other == kRightFlipperSide.bodyName && !state_.rightFlipperHeld)
+    else if (right && !rightFlipper_->isHeld())
       rightFlipper_->onBallBegan();
     playContactSound(speedOf(contact.self->linearVelocity()));
-    if (other == "block") onBlockHit(contact);
+    if (PlacedBlocks::asPlacedBlock(contact.otherObject.get())) onBlockHit(contact);
   } else {
-    if (other == "flap") laneGate_->close();
-    if (other == kLeftFlipperSide.bodyName && !state_.leftFlipperHeld)
+    if (isBody(other, laneGate_->body())) laneGate_->close();
+    if (left && !leftFlipper_->isHeld())
       leftFlipper_->onBallEnded();
-    else if (other == kRightFlipperSide.bodyName && !state_.rightFlipperHeld)
+    else if (right && !rightFlipper_->isHeld())
       rightFlipper_->onBallEnded();
   }
 }
@@ -340,7 +357,8 @@ void TableScene::cancelFlipperReturns() {
 }
 
 void TableScene::onSystemEvent(const SystemEvent& event) {
-  if (event.type == "applicationExit" && engine_.device().environment() == "device") engine_.device().quit();
+  if (event.type == SystemEventType::applicationExit && engine_.device().environment() == Environment::device)
+    engine_.device().quit();
 }
 
 int TableScene::randomBetween(int low, int high) {

@@ -51,27 +51,27 @@ class TableScene : public engine::Scene {
   const TableFiles& files() const { return files_; }
   const TableBodies& bodies() const { return bodies_; }
   engine::Group& levelGroup() { return view(); }
-  engine::Group& hudGroup() const { return *hudGroup_; }
-  engine::Group& starGroup() const { return *starGroup_; }
-  engine::Group& editGridGroup() const { return *editGridGroup_; }
-  engine::Group& paletteGroup() const { return *paletteGroup_; }
-  engine::Group& menuOverlay() const { return *menuOverlay_; }
-  Flipper& leftFlipper() const { return *leftFlipper_; }
-  Flipper& rightFlipper() const { return *rightFlipper_; }
-  Plunger& plunger() const { return *plunger_; }
-  engine::Rect& leftStopSensor() const { return *leftStopSensor_; }
-  engine::Rect& rightStopSensor() const { return *rightStopSensor_; }
-  LaneGate& laneGate() const { return *laneGate_; }
-  engine::ImageButton& paddleLeftButton() const { return *paddleLeftButton_; }
-  engine::ImageButton& paddleRightButton() const { return *paddleRightButton_; }
+  engine::Group& hudGroup() { return *hudGroup_; }
+  engine::Group& starGroup() { return *starGroup_; }
+  engine::Group& editGridGroup() { return *editGridGroup_; }
+  engine::Group& paletteGroup() { return *paletteGroup_; }
+  engine::Group& menuOverlay() { return *menuOverlay_; }
+  Flipper& leftFlipper() { return *leftFlipper_; }
+  Flipper& rightFlipper() { return *rightFlipper_; }
+  Plunger& plunger() { return *plunger_; }
+  engine::Rect& leftStopSensor() { return *leftStopSensor_; }
+  engine::Rect& rightStopSensor() { return *rightStopSensor_; }
+  LaneGate& laneGate() { return *laneGate_; }
+  engine::ImageButton& paddleLeftButton() { return *paddleLeftButton_; }
+  engine::ImageButton& paddleRightButton() { return *paddleRightButton_; }
   bool isLeaving() const { return leaving_; }
   bool isEditorOpen() const { return editGridGroup_->isVisible(); }
-  TableHud& hud() const { return *hud_; }
-  StarRow& stars() const { return *stars_; }
-  MenuOverlay& overlay() const { return *overlay_; }
-  TableEffects& effects() const { return *effects_; }
-  PlacedBlocks& placedBlocks() const { return *placedBlocks_; }
-  BlockEditor& editor() const { return *editor_; }
+  TableHud& hud() { return *hud_; }
+  StarRow& stars() { return *stars_; }
+  MenuOverlay& overlay() { return *overlay_; }
+  TableEffects& effects() { return *effects_; }
+  PlacedBlocks& placedBlocks() { return *placedBlocks_; }
+  BlockEditor& editor() { return *editor_; }
   long collectionsRun() const { return collections_; }
 
  private:
@@ -82,10 +82,16 @@ class TableScene : public engine::Scene {
   void createGroups();
   void startCollectionTimer();
   void startPhysics();
+  void loadShapes();
   void loadSounds();
+  void seedRandom();
+  // The backdrop, the plunger, the flippers with their stop sensors and the lane gate.
+  void buildPlayfield();
+  void buildFlipperButtons();
   void installHandlers();
   void setFinalStacking();
   void readBestResult();
+  void listenForSystemEvents();
 
   // The parts built at their places in the entry order.
   void buildHud();

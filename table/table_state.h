@@ -16,8 +16,6 @@ struct TableState {
   int gameResult = 0;
   // Set when the ball reaches the drain, cleared when it is back.
   bool ballLost = false;
-  bool leftFlipperHeld = false;
-  bool rightFlipperHeld = false;
   int blocksCleared = 0;
   int blocksPlaced = 0;
   // The palette block picked; 1 erases.

@@ -189,7 +189,7 @@ void Engine::runWindowed() {
     pumpWindowEvents();
     if (windowClosed_) {
       // On a desktop, closing the window ends the game whatever the scene does with the event.
-      device_.emitSystemEvent("applicationExit");
+      device_.emitSystemEvent(SystemEventType::applicationExit);
       break;
     }
     if (nowMs() < nextFrameMs) {

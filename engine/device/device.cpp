@@ -3,7 +3,35 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <utility>
+
 namespace tiltwick::engine {
+
+namespace {
+constexpr std::pair<SystemEventType, const char*> kSystemEventNames[] = {
+    {SystemEventType::applicationStart, "applicationStart"},
+    {SystemEventType::applicationExit, "applicationExit"},
+    {SystemEventType::applicationSuspend, "applicationSuspend"},
+    {SystemEventType::applicationResume, "applicationResume"},
+    {SystemEventType::applicationOpen, "applicationOpen"},
+};
+}  // namespace
+
+const char* environmentName(Environment environment) {
+  return environment == Environment::simulator ? "simulator" : "device";
+}
+
+const char* systemEventName(SystemEventType type) {
+  for (const auto& [known, name] : kSystemEventNames)
+    if (known == type) return name;
+  return "unknown";
+}
+
+std::optional<SystemEventType> systemEventFromName(std::string_view name) {
+  for (const auto& [type, known] : kSystemEventNames)
+    if (name == known) return type;
+  return std::nullopt;
+}
 
 DeviceInfo DeviceInfo::thisMachine(bool simulator) {
   DeviceInfo info;
@@ -17,7 +45,7 @@ DeviceInfo DeviceInfo::thisMachine(bool simulator) {
     info.platformVersion = "SDL " + std::to_string(linked.major) + "." +
                            std::to_string(linked.minor) + "." + std::to_string(linked.patch);
   }
-  info.environment = simulator ? "simulator" : "device";
+  info.environment = simulator ? Environment::simulator : Environment::device;
   return info;
 }
 
@@ -26,7 +54,7 @@ TaskHandle Device::addSystemEventListener(SystemEventListener listener) {
   return listeners_.add(shareCall(std::move(listener)));
 }
 
-void Device::emitSystemEvent(const std::string& type) {
+void Device::emitSystemEvent(SystemEventType type) {
   const SystemEvent event{type};
   listeners_.forEachMadeSoFar([&event](std::uint64_t, const SharedCall<SystemEventListener>& entry) {
     const SharedCall<SystemEventListener> call = entry;

@@ -4,25 +4,36 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/timing/registry.h"
 
 namespace tiltwick::engine {
 
+// Where the game runs: on a real device, or in a simulator (--simulator).
+enum class Environment { device, simulator };
+// "device", "simulator": the names the trace and the logs use.
+const char* environmentName(Environment environment);
+
 // The facts a device reports about itself; tests build one to stand in for another platform.
 struct DeviceInfo {
   std::string platformName{};            // "Linux", "Android", "iOS", ...
   std::string platformVersion{};         // the OS release
-  std::string environment = "device";    // "device" or "simulator"
+  Environment environment = Environment::device;
   std::optional<int> androidApiLevel{};  // only on Android, when reported
 
   // This machine, as SDL and the kernel name it.
   static DeviceInfo thisMachine(bool simulator);
 };
 
+enum class SystemEventType { applicationStart, applicationExit, applicationSuspend, applicationResume, applicationOpen };
+// "applicationStart", "applicationExit", ...: the names the trace and scripts use.
+const char* systemEventName(SystemEventType type);
+std::optional<SystemEventType> systemEventFromName(std::string_view name);
+
 struct SystemEvent {
-  std::string type{};  // "applicationExit", "applicationStart", ...
+  SystemEventType type;
 };
 
 struct SafeAreaInsets {
@@ -37,8 +48,8 @@ class Device {
 
   const std::string& platformName() const { return info_.platformName; }
   const std::string& platformVersion() const { return info_.platformVersion; }
-  const std::string& environment() const { return info_.environment; }
-  bool isSimulator() const { return info_.environment == "simulator"; }
+  Environment environment() const { return info_.environment; }
+  bool isSimulator() const { return info_.environment == Environment::simulator; }
   std::optional<int> androidApiLevel() const { return info_.androidApiLevel; }
   // From now on the device reports these facts instead, so tests can stand in for a phone.
   void standInFor(DeviceInfo info) { info_ = std::move(info); }
@@ -47,7 +58,7 @@ class Device {
   // One may remove itself or another while an event is delivered (one removed before its turn
   // is not called); a listener added then hears the next event.
   TaskHandle addSystemEventListener(SystemEventListener listener);
-  void emitSystemEvent(const std::string& type);
+  void emitSystemEvent(SystemEventType type);
 
   // Asks the main loop to end; it reads quitRequested once a frame.
   void quit() { quitRequested_ = true; }

@@ -3,15 +3,23 @@
 // key and a listener, then asked to load and show interstitials. Every report reaches the
 // listener from update(), between frames, never from inside the call that caused it.
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tiltwick::engine {
+
+// What an ad report is about. The plug-in's own reports carry these as the names below.
+enum class AdPhase { init, loaded, displayed, playbackBegan, hidden, playbackEnded, clicked, failed };
+// "init", "loaded", "displayed", "playbackBegan", "hidden", "playbackEnded", "clicked", "failed".
+const char* adPhaseName(AdPhase phase);
+// The phase a report names; none for a name the game does not know.
+std::optional<AdPhase> adPhaseFromName(std::string_view name);
 
 struct AdEvent {
   std::string name = "adsRequest";
   std::string provider{};
-  std::string phase{};  // "init", "loaded", "displayed", "playbackBegan", "hidden",
-                        // "playbackEnded", "clicked", "failed", ...
+  AdPhase phase = AdPhase::init;
   std::string type{};   // the ad type, "interstitial"
   bool isError = false;
   std::string response{};  // why it failed, when isError

@@ -11,7 +11,7 @@ void StandInAdPlugin::init(const std::string& sdkKey, AdListener listener, AdIni
   listener_ = std::move(listener);
   options_ = options;
   ++initCount_;
-  schedule(initDelayMs_, "init", "");
+  schedule(initDelayMs_, AdPhase::init, "");
 }
 
 void StandInAdPlugin::load(const std::string& adType) {
@@ -24,10 +24,10 @@ void StandInAdPlugin::load(const std::string& adType) {
   }
   switch (script.outcome) {
     case AdOutcome::fill:
-      schedule(script.delayMs, "loaded", adType, {}, ReadyAd{adType, script.video});
+      schedule(script.delayMs, AdPhase::loaded, adType, {}, ReadyAd{adType, script.video});
       break;
     case AdOutcome::fail:
-      schedule(script.delayMs, "failed", adType, "no ad available");
+      schedule(script.delayMs, AdPhase::failed, adType, "no ad available");
       break;
     case AdOutcome::silent:
       break;
@@ -38,20 +38,20 @@ void StandInAdPlugin::show(const std::string& adType) {
   shows_.push_back(adType);
   if (trace_) trace_("ad show");
   if (shown_) {
-    schedule(0, "failed", adType, "an interstitial is already shown");
+    schedule(0, AdPhase::failed, adType, "an interstitial is already shown");
     return;
   }
   const auto found = std::find_if(ready_.begin(), ready_.end(),
                                   [&](const ReadyAd& ad) { return ad.type == adType; });
   if (found == ready_.end()) {
-    schedule(0, "failed", adType, "no interstitial is loaded");
+    schedule(0, AdPhase::failed, adType, "no interstitial is loaded");
     return;
   }
   shown_ = *found;
   ready_.erase(found);
   closesAtMs_ = nowMs_ + autoCloseMs_;
-  schedule(0, "displayed", adType);
-  if (shown_->video) schedule(0, "playbackBegan", adType);
+  schedule(0, AdPhase::displayed, adType);
+  if (shown_->video) schedule(0, AdPhase::playbackBegan, adType);
 }
 
 bool StandInAdPlugin::isLoaded(const std::string& adType) const {
@@ -61,7 +61,7 @@ bool StandInAdPlugin::isLoaded(const std::string& adType) const {
 
 void StandInAdPlugin::clickOverlay() {
   if (!shown_) return;
-  schedule(0, "clicked", shown_->type);
+  schedule(0, AdPhase::clicked, shown_->type);
   closeOverlay();
 }
 
@@ -69,11 +69,11 @@ void StandInAdPlugin::closeOverlay() {
   if (!shown_) return;
   const ReadyAd closed = *shown_;
   shown_.reset();
-  schedule(0, "hidden", closed.type);
-  if (closed.video) schedule(0, "playbackEnded", closed.type);
+  schedule(0, AdPhase::hidden, closed.type);
+  if (closed.video) schedule(0, AdPhase::playbackEnded, closed.type);
 }
 
-void StandInAdPlugin::schedule(double delayMs, const std::string& phase, const std::string& type,
+void StandInAdPlugin::schedule(double delayMs, AdPhase phase, const std::string& type,
                                std::string failure, std::optional<ReadyAd> becomesReady) {
   AdEvent event;
   event.provider = providerName;

@@ -71,7 +71,7 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
     std::optional<ReadyAd> becomesReady;  // a "loaded" report makes its ad ready as it arrives
   };
 
-  void schedule(double delayMs, const std::string& phase, const std::string& type,
+  void schedule(double delayMs, AdPhase phase, const std::string& type,
                 std::string failure = {}, std::optional<ReadyAd> becomesReady = {});
   void closeOverlay();
 

@@ -79,8 +79,8 @@ TEST_F(FlipperTest, PressDrivesUpAndTheStopSensorFreezesItRaised) {
   f.h.down(1, 90, 919);
   f.h.down(2, 512, 919);
   f.h.step();
-  EXPECT_TRUE(f.scene().state().leftFlipperHeld);
-  EXPECT_TRUE(f.scene().state().rightFlipperHeld);
+  EXPECT_TRUE(f.scene().leftFlipper().isHeld());
+  EXPECT_TRUE(f.scene().rightFlipper().isHeld());
   f.h.step(4);
   for (Flipper* flipper : {&left(), &right()}) {
     EXPECT_EQ(type(*flipper), BodyType::staticBody);

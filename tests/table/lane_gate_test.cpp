@@ -18,8 +18,12 @@ class LaneGateTest : public ::testing::Test {
     EXPECT_EQ(gate().body()->isSensor(), open);
     EXPECT_FLOAT_EQ(gate().flap().alpha(), open ? 0.5f : 1.0f);
   }
-  void ballContact(const char* other, ContactPhase phase) {
-    Contact contact{phase, &f.ballBody(), nullptr, other, {}};
+  // The ball's contact with the plunger ("pull") or the gate ("flap"), as the world reports it.
+  void ballContact(const std::string& other, ContactPhase phase) {
+    const bool pull = other == "pull";
+    engine::DisplayObject& object = pull ? static_cast<engine::DisplayObject&>(f.scene().plunger().pull())
+                                         : static_cast<engine::DisplayObject&>(gate().flap());
+    Contact contact{phase, &f.ballBody(), pull ? f.scene().plunger().body() : gate().body(), other, &object};
     f.scene().onBallCollision(contact);
   }
   void writeLayoutWithABlock() {

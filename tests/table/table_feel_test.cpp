@@ -216,8 +216,8 @@ TEST_F(TableFeel, SeededGamesNeverPassThroughAnythingOrStopWhereTheyShouldNot) {
       const engine::Point p = f.ball();
       const bool onPlunger = inShooterLane(p) && std::abs(p.y - 661) < 3;
       const bool inDrain = p.y > 975 && p.x > 199 && p.x < 391;
-      const bool nearAHeldFlipper = (f.scene().state().leftFlipperHeld && p.x < 300 && p.y > 780) ||
-                                    (f.scene().state().rightFlipperHeld && p.x > 300 && p.y > 780);
+      const bool nearAHeldFlipper = (f.scene().leftFlipper().isHeld() && p.x < 300 && p.y > 780) ||
+                                    (f.scene().rightFlipper().isHeld() && p.x > 300 && p.y > 780);
       if (stillFrames == 60 && !onPlunger && !inDrain && !nearAHeldFlipper && rests.size() < 10)
         rests.push_back("seed " + std::to_string(seed) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
     }

@@ -201,22 +201,22 @@ TEST_F(TableSceneTest, LeaveStopsEverythingOnceAndAsksForTheSceneWithACrossfade)
   f.h.down(3, 561, 770);
   f.h.step(2);
   EXPECT_EQ(table->leftFlipper().paddle().rotation(), paddleRotation);
-  EXPECT_FALSE(table->state().rightFlipperHeld);
+  EXPECT_FALSE(table->rightFlipper().isHeld());
   f.h.step(20);
   EXPECT_EQ(entries["apps-screen"], 0);
   EXPECT_EQ(entries["levels"], 1);
   EXPECT_EQ(e.scenes().currentName(), "levels");
   // clean took the system handler with it.
-  e.device().emitSystemEvent("applicationExit");
+  e.device().emitSystemEvent(engine::SystemEventType::applicationExit);
   EXPECT_FALSE(e.device().quitRequested());
 }
 
 TEST_F(TableSceneTest, ApplicationExitQuitsOnADeviceOnly) {
   f.enter("level1", 1);
-  f.engine().device().emitSystemEvent("applicationSuspend");
+  f.engine().device().emitSystemEvent(engine::SystemEventType::applicationSuspend);
   EXPECT_FALSE(f.engine().device().quitRequested());
-  f.engine().device().emitSystemEvent("applicationExit");
-  EXPECT_EQ(f.engine().device().quitRequested(), f.engine().device().environment() == "device");
+  f.engine().device().emitSystemEvent(engine::SystemEventType::applicationExit);
+  EXPECT_EQ(f.engine().device().quitRequested(), f.engine().device().environment() == engine::Environment::device);
 }
 
 TEST_F(TableSceneTest, CollectionTimerRunsEveryThirtyFrames) {

@@ -9,32 +9,32 @@ TEST(DeviceInfoTest, ThisMachineIsLinuxWithoutAnAndroidLevel) {
   const Device device(DeviceInfo::thisMachine(false));
   EXPECT_EQ(device.platformName(), "Linux");
   EXPECT_FALSE(device.platformVersion().empty());
-  EXPECT_EQ(device.environment(), "device");
+  EXPECT_STREQ(environmentName(device.environment()), "device");
   EXPECT_EQ(device.androidApiLevel(), std::nullopt);
 
   const Device simulator(DeviceInfo::thisMachine(true));
-  EXPECT_EQ(simulator.environment(), "simulator");
+  EXPECT_STREQ(environmentName(simulator.environment()), "simulator");
   EXPECT_TRUE(simulator.isSimulator());
 }
 
 TEST(DeviceTest, SystemEventsReachEveryListenerInOrder) {
-  Device device(DeviceInfo{"Linux", "6.1", "device", std::nullopt});
+  Device device(DeviceInfo{"Linux", "6.1", Environment::device, std::nullopt});
   std::vector<std::string> heard;
   const TaskHandle first =
-      device.addSystemEventListener([&](const SystemEvent& e) { heard.push_back("first " + e.type); });
+      device.addSystemEventListener([&](const SystemEvent& e) { heard.push_back("first " + std::string(systemEventName(e.type))); });
   TaskHandle second = device.addSystemEventListener(
-      [&](const SystemEvent& e) { heard.push_back("second " + e.type); });
+      [&](const SystemEvent& e) { heard.push_back("second " + std::string(systemEventName(e.type))); });
 
-  device.emitSystemEvent("applicationExit");
+  device.emitSystemEvent(SystemEventType::applicationExit);
   second.reset();
-  device.emitSystemEvent("applicationSuspend");
+  device.emitSystemEvent(SystemEventType::applicationSuspend);
 
   EXPECT_EQ(heard, (std::vector<std::string>{"first applicationExit", "second applicationExit",
                                              "first applicationSuspend"}));
 }
 
 TEST(DeviceTest, AListenerMayRemoveListenersWhileAnEventIsDelivered) {
-  Device device(DeviceInfo{"Linux", "6.1", "device", std::nullopt});
+  Device device(DeviceInfo{"Linux", "6.1", Environment::device, std::nullopt});
   std::vector<std::string> heard;
   TaskHandle self, later;
   // A scene's exit handler quits and removes itself and the next scene's handler.
@@ -46,15 +46,24 @@ TEST(DeviceTest, AListenerMayRemoveListenersWhileAnEventIsDelivered) {
   });
   later = device.addSystemEventListener([&](const SystemEvent&) { heard.push_back("later"); });
 
-  device.emitSystemEvent("applicationExit");
-  device.emitSystemEvent("applicationExit");
+  device.emitSystemEvent(SystemEventType::applicationExit);
+  device.emitSystemEvent(SystemEventType::applicationExit);
 
   EXPECT_EQ(heard, std::vector<std::string>{"self"});
   EXPECT_TRUE(device.quitRequested());
 }
 
+TEST(DeviceTest, SystemEventNamesReadBackAsTheirTypesAndUnknownNamesAsNone) {
+  for (SystemEventType type : {SystemEventType::applicationStart, SystemEventType::applicationExit,
+                               SystemEventType::applicationSuspend, SystemEventType::applicationResume,
+                               SystemEventType::applicationOpen})
+    EXPECT_EQ(systemEventFromName(systemEventName(type)), type) << systemEventName(type);
+  EXPECT_EQ(systemEventFromName("applicationexit"), std::nullopt);
+  EXPECT_EQ(systemEventFromName(""), std::nullopt);
+}
+
 TEST(DeviceTest, PhoneDisplaySettingsAreRecordedFromUnset) {
-  Device device(DeviceInfo{"Android", "4.4", "device", 18});
+  Device device(DeviceInfo{"Android", "4.4", Environment::device, 18});
   EXPECT_EQ(device.androidApiLevel(), 18);
   EXPECT_EQ(device.statusBarHidden(), std::nullopt);
   EXPECT_EQ(device.systemUiMode(), "");

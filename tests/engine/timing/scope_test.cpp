@@ -45,7 +45,7 @@ class ScopeTest : public ::testing::Test {
     FrameTimers frameTimers;
     Timers timers;
     Tweens tweens;
-    Device device{DeviceInfo{"Linux", "6.1", "device", std::nullopt}};
+    Device device{DeviceInfo{"Linux", "6.1", Environment::device, std::nullopt}};
   };
   void restart() {
     r = std::make_unique<Registries>();
@@ -65,14 +65,14 @@ TEST_F(ScopeTest, EveryKindRunsUntilItsScopeGoes) {
     Scope scope(schedulers());
     scheduleEveryKind(scope, "a");
     runFrames(3);
-    r->device.emitSystemEvent("applicationExit");
+    r->device.emitSystemEvent(SystemEventType::applicationExit);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.frame@3", "a.frameTimer@3", "a.tween@3", "a.timer@3",
                                                "a.system@3"}));
     scheduleEveryKind(scope, "b");
   }
   calls.clear();
   runFrames(10);
-  r->device.emitSystemEvent("applicationExit");
+  r->device.emitSystemEvent(SystemEventType::applicationExit);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(r->frameEvents.size() + r->frameTimers.size() + r->timers.size() + r->tweens.size(), 0u);
 }
@@ -99,7 +99,7 @@ TEST_F(ScopeTest, CancellingOneKindReachesOnlyThatKindOfThisScope) {
     scheduleEveryKind(theirs, "theirs");
     (mine.*c.cancel)();
     runFrames(3);
-    r->device.emitSystemEvent("applicationExit");
+    r->device.emitSystemEvent(SystemEventType::applicationExit);
     EXPECT_EQ(calls.size(), 9u);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(c.stopped) + "@3"), 0);
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& s) { return s.rfind("theirs", 0) == 0; }),
