@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/core/enum_names.h"
+
 namespace tiltwick::engine {
 
 namespace {
@@ -21,16 +23,10 @@ const char* environmentName(Environment environment) {
   return environment == Environment::simulator ? "simulator" : "device";
 }
 
-const char* systemEventName(SystemEventType type) {
-  for (const auto& [known, name] : kSystemEventNames)
-    if (known == type) return name;
-  return "unknown";
-}
+const char* systemEventName(SystemEventType type) { return nameOf<SystemEventType>(kSystemEventNames, type); }
 
 std::optional<SystemEventType> systemEventFromName(std::string_view name) {
-  for (const auto& [type, known] : kSystemEventNames)
-    if (name == known) return type;
-  return std::nullopt;
+  return valueNamed<SystemEventType>(kSystemEventNames, name);
 }
 
 DeviceInfo DeviceInfo::thisMachine(bool simulator) {

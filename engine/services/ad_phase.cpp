@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/core/enum_names.h"
 #include "engine/services/ad_plugin.h"
 
 namespace tiltwick::engine {
@@ -13,16 +14,8 @@ constexpr std::pair<AdPhase, const char*> kAdPhaseNames[] = {
 };
 }  // namespace
 
-const char* adPhaseName(AdPhase phase) {
-  for (const auto& [known, name] : kAdPhaseNames)
-    if (known == phase) return name;
-  return "unknown";
-}
+const char* adPhaseName(AdPhase phase) { return nameOf<AdPhase>(kAdPhaseNames, phase); }
 
-std::optional<AdPhase> adPhaseFromName(std::string_view name) {
-  for (const auto& [phase, known] : kAdPhaseNames)
-    if (name == known) return phase;
-  return std::nullopt;
-}
+std::optional<AdPhase> adPhaseFromName(std::string_view name) { return valueNamed<AdPhase>(kAdPhaseNames, name); }
 
 }  // namespace tiltwick::engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/timing/frame_timers.h"
+#include "tests/support/destroy_log.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -120,13 +121,7 @@ TEST_F(FrameTimersTest, CancelStopsOneTimerAndStaleHandlesDoNothing) {
   EXPECT_EQ(calls, std::vector<std::string>{"once@3"});
 }
 
-// Records when what a timer's call holds is destroyed.
-struct DestroyLog {
-  DestroyLog(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-  ~DestroyLog() { log_.push_back(name_); }
-  std::vector<std::string>& log_;
-  std::string name_;
-};
+using testing::DestroyLog;
 
 TEST_F(FrameTimersTest, CancelAllReleasesEveryTimerNewestFirst) {
   std::vector<std::string> destroyed;

@@ -8,6 +8,7 @@
 
 #include "engine/display/shapes.h"
 #include "engine/timing/scope.h"
+#include "tests/support/destroy_log.h"
 
 namespace tiltwick::engine {
 namespace {
@@ -107,13 +108,7 @@ TEST_F(ScopeTest, CancellingOneKindReachesOnlyThatKindOfThisScope) {
   }
 }
 
-// Records when what a task's call holds is destroyed.
-struct DestroyLog {
-  DestroyLog(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-  ~DestroyLog() { log_.push_back(name_); }
-  std::vector<std::string>& log_;
-  std::string name_;
-};
+using testing::DestroyLog;
 
 TEST_F(ScopeTest, CancelAllReleasesNewestFirstAcrossKinds) {
   Scope scope(schedulers());
