@@ -175,7 +175,7 @@ bool Engine::stopRequested() {
     while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
     if (quit) {
       interrupted_ = true;
-      device_.emitSystemEvent("applicationExit");
+      device_.emitSystemEvent(SystemEventType::applicationExit);
       device_.quit();
     }
   }

@@ -208,7 +208,7 @@ TEST(StopRequest, AQuitFromTheSystemEndsTheRunAsClosingTheWindowDoes) {
   testing::Harness h;
   std::vector<std::string> heard;
   const TaskHandle listening =
-      h.engine().device().addSystemEventListener([&](const SystemEvent& e) { heard.push_back(e.type); });
+      h.engine().device().addSystemEventListener([&](const SystemEvent& e) { heard.push_back(systemEventName(e.type)); });
   EXPECT_FALSE(h.engine().stopRequested());
   EXPECT_TRUE(heard.empty());
 
