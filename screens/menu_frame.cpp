@@ -144,7 +144,8 @@ void MenuFrame::onRelease(ButtonAction action, const std::string& target) {
 
 void MenuFrame::listenForSystemEvents() {
   systemListener_ = scope_.onSystemEvent([this](const SystemEvent& event) {
-    if (event.type == "applicationExit" && engine_.device().environment() == "device") engine_.device().quit();
+    if (event.type == SystemEventType::applicationExit && engine_.device().environment() == Environment::device)
+      engine_.device().quit();
   });
 }
 

@@ -231,7 +231,7 @@ TEST(MenuScreens, AnApplicationExitEndsTheGameOnADeviceWhereTheScreenListens) {
     SCOPED_TRACE(std::string(c.screen) + (c.simulator ? " simulator" : " device"));
     Game game(Options{c.simulator});
     visit(game, c.screen);
-    game.engine().device().emitSystemEvent("applicationExit");
+    game.engine().device().emitSystemEvent(engine::SystemEventType::applicationExit);
     EXPECT_EQ(game.engine().device().quitRequested(), c.quits);
   }
 }
@@ -251,7 +251,7 @@ TEST(MenuScreens, EveryVisitBuildsAfreshAndItsCleanLeavesNothingRunning) {
     EXPECT_EQ(game.engine().timers().size(), timersOnTitle);
     EXPECT_EQ(audio.loadedCount(), soundsOnTitle);
     // Help and more games have gone with their listeners.
-    game.engine().device().emitSystemEvent("applicationExit");
+    game.engine().device().emitSystemEvent(engine::SystemEventType::applicationExit);
     EXPECT_FALSE(game.engine().device().quitRequested());
   }
 }
