@@ -85,7 +85,7 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
     if (cl.networkOnline) engine.services().answerReachabilityWith(*cl.networkOnline);
     app.start(engine);
     // The platform reports the start once the game's start-up has run, as a phone does.
-    engine.device().emitSystemEvent("applicationStart");
+    engine.device().emitSystemEvent(SystemEventType::applicationStart);
     // The start-up's own first scene is entered first; --scene then replaces it.
     engine.runFrame();
     if (cl.scene) {

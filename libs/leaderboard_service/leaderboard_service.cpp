@@ -13,7 +13,7 @@ LeaderboardService::LeaderboardService(const engine::Schedulers& schedulers,
 }
 
 void LeaderboardService::onLeaderboardSystemEvent(const engine::SystemEvent& event) {
-  if (event.type != "applicationStart") return;
+  if (event.type != engine::SystemEventType::applicationStart) return;
   loggedIntoGC_ = false;
   network_.init(provider, [this](const engine::GameNetworkEvent& report) { initCallback(report); });
 }

@@ -20,7 +20,7 @@ TEST(AppStart, TheStartIsReportedOnceAfterTheStartUp) {
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
   app.start = [&](Engine& engine) {
     listener = engine.device().addSystemEventListener([&heard, &engine](const SystemEvent& e) {
-      heard.push_back(e.type + " at frame " + std::to_string(engine.frameCount()));
+      heard.push_back(std::string(systemEventName(e.type)) + " at frame " + std::to_string(engine.frameCount()));
     });
   };
   EXPECT_EQ(runApp(app, {"--headless", "--documents", documents.path().string(), "--frames", "3"}), 0);

@@ -27,7 +27,7 @@ class LeaderboardServiceTest : public ::testing::Test {
   }
   // The platform reports the start; the network's answers arrive in the next frame.
   void start() {
-    engine().device().emitSystemEvent("applicationStart");
+    engine().device().emitSystemEvent(engine::SystemEventType::applicationStart);
     harness.step();
   }
   // The requests and views of that name, in order.
@@ -119,14 +119,14 @@ TEST_F(LeaderboardServiceTest, ALaterReportWithDataStillSignsInAndAStartSignsOut
   EXPECT_TRUE(service->loggedIntoGC());
   EXPECT_EQ(console.size(), 2u);
   network().scriptInitReports({});
-  engine().device().emitSystemEvent("applicationStart");
+  engine().device().emitSystemEvent(engine::SystemEventType::applicationStart);
   EXPECT_FALSE(service->loggedIntoGC());
 }
 
 TEST_F(LeaderboardServiceTest, OtherSystemEventsAreIgnored) {
   network().scriptInitReports({{.type = "init", .data = player}});
   load();
-  engine().device().emitSystemEvent("applicationResume");
+  engine().device().emitSystemEvent(engine::SystemEventType::applicationResume);
   harness.step();
   EXPECT_TRUE(network().calls().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(LeaderboardServiceTest, OtherSystemEventsAreIgnored) {
 // Loaded after the platform has reported the start, it never initialises the network.
 TEST_F(LeaderboardServiceTest, LoadedAfterTheStartItStaysSignedOut) {
   network().scriptInitReports({{.type = "init", .data = player}});
-  engine().device().emitSystemEvent("applicationStart");
+  engine().device().emitSystemEvent(engine::SystemEventType::applicationStart);
   load();
   harness.step(3);
   service->onSubmitScore(5);

@@ -47,7 +47,7 @@ class ParentalGateTest : public ::testing::Test {
     engine().services().gameNetwork.scriptInitReports({{.type = "init", .data = {{"playerID", "G:1"}}}});
     auto boards = std::make_unique<LeaderboardService>(engine().schedulers(), engine().services().gameNetwork,
                                                        engine::LogLine{});
-    engine().device().emitSystemEvent("applicationStart");
+    engine().device().emitSystemEvent(engine::SystemEventType::applicationStart);
     harness.step();
     return boards;
   }
