@@ -9,7 +9,8 @@
 
 namespace tiltwick::engine {
 
-// What an ad report is about. The plug-in's own reports carry these as the names below.
+// The phases the game's own code makes and reacts to. A report carries its phase as the plug-in
+// names it (a network may report phases the game does not know), so the report keeps the name.
 enum class AdPhase { init, loaded, displayed, playbackBegan, hidden, playbackEnded, clicked, failed };
 // "init", "loaded", "displayed", "playbackBegan", "hidden", "playbackEnded", "clicked", "failed".
 const char* adPhaseName(AdPhase phase);
@@ -19,7 +20,7 @@ std::optional<AdPhase> adPhaseFromName(std::string_view name);
 struct AdEvent {
   std::string name = "adsRequest";
   std::string provider{};
-  AdPhase phase = AdPhase::init;
+  std::string phase{};  // adPhaseName(...) of a phase above, or a name the game does not know
   std::string type{};   // the ad type, "interstitial"
   bool isError = false;
   std::string response{};  // why it failed, when isError

@@ -77,7 +77,7 @@ void StandInAdPlugin::schedule(double delayMs, AdPhase phase, const std::string&
                                std::string failure, std::optional<ReadyAd> becomesReady) {
   AdEvent event;
   event.provider = providerName;
-  event.phase = phase;
+  event.phase = adPhaseName(phase);
   event.type = type;
   event.isError = !failure.empty();
   event.response = std::move(failure);
@@ -102,7 +102,7 @@ void StandInAdPlugin::update(double elapsedMs) {
   for (Scheduled& report : due) {
     if (report.becomesReady) ready_.push_back(*report.becomesReady);
     delivered_.push_back(report.event);
-    if (trace_ && report.event.phase == "hidden") trace_("ad hidden");
+    if (trace_ && adPhaseFromName(report.event.phase) == AdPhase::hidden) trace_("ad hidden");
     const AdListener listener = listener_;  // the listener may re-initialise the plug-in
     if (listener) listener(report.event);
   }

@@ -25,7 +25,7 @@ TEST(ServicesTest, HeadlessServicesAreScriptedAndAnsweredOnceAFrame) {
   services.alert->showAlert("t", "m", {"a", "b"}, [&](const AlertChoice& c) {
     order.push_back("alert " + std::to_string(c.index));
   });
-  services.ads.init("k", [&](const AdEvent& e) { order.push_back("ad " + std::string(adPhaseName(e.phase))); }, {});
+  services.ads.init("k", [&](const AdEvent& e) { order.push_back("ad " + e.phase); }, {});
   services.update(1000.0 / 30);
   EXPECT_EQ(order, (std::vector<std::string>{"alert 2", "ad init"}));
 }

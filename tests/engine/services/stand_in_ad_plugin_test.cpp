@@ -20,8 +20,8 @@ class StandInAdPluginTest : public ::testing::Test {
         "key-0123",
         [this](const AdEvent& e) {
           events.push_back(e);
-          phases.push_back(adPhaseName(e.phase));
-          if (e.phase == AdPhase::loaded) ads.show(interstitial);
+          phases.push_back(e.phase);
+          if (e.phase == "loaded") ads.show(interstitial);
         },
         AdInitOptions{});
   }
@@ -85,9 +85,9 @@ TEST_F(StandInAdPluginTest, ScriptedOutcomesOfOneLoad) {
     std::vector<std::string> heard;
     plugin.init("k",
                 [&](const AdEvent& e) {
-                  heard.push_back(adPhaseName(e.phase));
-                  EXPECT_EQ(e.isError, e.phase == AdPhase::failed);
-                  if (e.phase == AdPhase::loaded) plugin.show(interstitial);
+                  heard.push_back(e.phase);
+                  EXPECT_EQ(e.isError, e.phase == "failed");
+                  if (e.phase == "loaded") plugin.show(interstitial);
                 },
                 {});
     plugin.queueResponse(c.script);
@@ -141,10 +141,17 @@ TEST_F(StandInAdPluginTest, AShowWithoutAnAdFailsAsAReport) {
   EXPECT_TRUE(phases.empty());
   ads.update(frameMs);
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[1].phase, AdPhase::failed);
+  EXPECT_EQ(events[1].phase, "failed");
   EXPECT_TRUE(events[1].isError);
   EXPECT_EQ(events[1].type, interstitial);
   EXPECT_FALSE(ads.overlayShown());
+}
+
+TEST(AdPhaseNames, EveryPhaseReadsBackFromItsNameAndUnknownNamesReadAsNone) {
+  for (AdPhase phase : {AdPhase::init, AdPhase::loaded, AdPhase::displayed, AdPhase::playbackBegan, AdPhase::hidden,
+                        AdPhase::playbackEnded, AdPhase::clicked, AdPhase::failed})
+    EXPECT_EQ(adPhaseFromName(adPhaseName(phase)), phase) << adPhaseName(phase);
+  for (const char* unknown : {"declinedToView", "Loaded", ""}) EXPECT_EQ(adPhaseFromName(unknown), std::nullopt);
 }
 
 }  // namespace
