@@ -3,6 +3,7 @@
 // content area and frame rate, and the executable reports this name and version.
 #include "engine/render/letterbox.h"
 #include "engine/timing/frame_rate.h"
+#include "libs/app_identity.h"
 
 namespace tiltwick::screens {
 
@@ -15,7 +16,7 @@ struct AppConfig {
   int framesPerSecond;
 };
 
-inline constexpr AppConfig kAppConfig{"Tiltwick", "1.2", "com.quillsend.tiltwickfree", "release", 600, 1024, 30};
+inline constexpr AppConfig kAppConfig{"Tiltwick", "1.2", libs::kPackageIdentifier, "release", 600, 1024, 30};
 
 static_assert(engine::contentArea.width == kAppConfig.contentWidth &&
                   engine::contentArea.height == kAppConfig.contentHeight,

@@ -9,11 +9,10 @@ void Rect::drawSelf(Painter& painter, const Affine& toContent, float alpha) cons
 }
 
 void RoundedRect::drawSelf(Painter& painter, const Affine& toContent, float alpha) const {
-  if (fill.a > 0)
-    painter.fillRoundedRect(toContent, size_, cornerRadius_, fill, alpha * fill.a / 255.0f);
+  const Size size = contentSize();
+  if (fill.a > 0) painter.fillRoundedRect(toContent, size, cornerRadius_, fill, alpha * fill.a / 255.0f);
   if (strokeWidth > 0 && stroke.a > 0)
-    painter.strokeRoundedRect(toContent, size_, cornerRadius_, strokeWidth, stroke,
-                              alpha * stroke.a / 255.0f);
+    painter.strokeRoundedRect(toContent, size, cornerRadius_, strokeWidth, stroke, alpha * stroke.a / 255.0f);
 }
 
 bool Circle::hitTest(Point content) const {

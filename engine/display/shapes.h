@@ -26,22 +26,15 @@ class Rect : public DisplayObject {
 
 // A rectangle with rounded corners. The radius is kept as given; drawing holds it between 0 and
 // half the shorter side. Touches hit its whole box.
-class RoundedRect : public DisplayObject {
+class RoundedRect : public Rect {
  public:
-  RoundedRect(float width, float height, float cornerRadius)
-      : size_{width, height}, cornerRadius_(cornerRadius) {}
-  Size contentSize() const override { return size_; }
+  RoundedRect(float width, float height, float cornerRadius) : Rect(width, height), cornerRadius_(cornerRadius) {}
   float cornerRadius() const { return cornerRadius_; }
-
-  Color fill{255, 255, 255, 255};
-  float strokeWidth = 0;
-  Color stroke{0, 0, 0, 255};
 
  protected:
   void drawSelf(Painter& painter, const Affine& toContent, float alpha) const override;
 
  private:
-  Size size_;
   float cornerRadius_;
 };
 

@@ -1,11 +1,13 @@
 #include "libs/rate_app/rating_settings.h"
 
+#include "libs/app_identity.h"
+
 namespace tiltwick::libs {
 
 const RatingPromptSettings& thisAppRatingSettings() {
   static const RatingPromptSettings settings{
       .storeIds = {.appStoreId = "614083272",
-                   .androidPackageName = "com.quillsend.tiltwickfree",
+                   .androidPackageName = kPackageIdentifier,
                    .nookEan = "2940147116832",
                    .supportedAndroidStores = {"google", "samsung", "amazon", "nook"}},
       .probeHost = "www.quillsend.com",
