@@ -71,7 +71,7 @@ TEST_F(AlertExitPortalTest, ThePanelTakesNoTouches) {
   const auto popup = showShown();
   touch(1, TouchPhase::began, 300, 470);
   touch(1, TouchPhase::ended, 300, 470);
-  EXPECT_EQ(touchesBeneath, (std::vector<TouchPhase>{TouchPhase::began, TouchPhase::ended}));
+  EXPECT_EQ(touchesBeneath.phases(), (std::vector<TouchPhase>{TouchPhase::began, TouchPhase::ended}));
   EXPECT_TRUE(popup);
 }
 

@@ -4,24 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "engine/display/shapes.h"
 #include "libs/alerts/alerts.h"
 #include "tests/support/harness.h"
+#include "tests/support/touches_beneath.h"
 
 namespace tiltwick::libs {
 
 class AlertsTest : public ::testing::Test {
  protected:
-  AlertsTest() {
-    beneath = engine().stage().root().add<engine::Rect>(768.0f, 1136.0f);
-    beneath->setPosition(300, 512);
-    beneath->setTouchListener([this](engine::TouchEvent& e) {
-      touchesBeneath.push_back(e.phase);
-      return true;
-    });
-  }
   engine::Engine& engine() { return harness.engine(); }
   // One frame with this touch in it.
   void touch(int id, engine::TouchPhase phase, float x, float y) {
@@ -30,8 +21,7 @@ class AlertsTest : public ::testing::Test {
   }
 
   testing::Harness harness;
-  engine::Rect* beneath;
-  std::vector<engine::TouchPhase> touchesBeneath;
+  testing::TouchesBeneath touchesBeneath{engine()};
   Alerts alerts{engine().stage(), engine().schedulers(), engine().renderTarget().assets()};
 };
 

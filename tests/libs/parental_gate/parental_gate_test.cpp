@@ -6,6 +6,7 @@
 
 #include "libs/parental_gate/parental_gate.h"
 #include "tests/support/harness.h"
+#include "tests/support/touches_beneath.h"
 
 namespace tiltwick::libs {
 namespace {
@@ -18,14 +19,6 @@ constexpr engine::Point passSpot{444, 612}, closeSpot{300, 392}, picture{200, 51
 
 class ParentalGateTest : public ::testing::Test {
  protected:
-  ParentalGateTest() {
-    beneath = engine().stage().root().add<engine::Rect>(768.0f, 1136.0f);
-    beneath->setPosition(300, 512);
-    beneath->setTouchListener([this](engine::TouchEvent& e) {
-      touchesBeneath.push_back(e.phase);
-      return true;
-    });
-  }
   engine::Engine& engine() { return harness.engine(); }
   void makeGate(LeaderboardService* leaderboard) {
     gate = std::make_unique<ParentalGate>(engine().stage(), engine::Size{768, 1136}, leaderboard);
@@ -53,8 +46,7 @@ class ParentalGateTest : public ::testing::Test {
   }
 
   testing::Harness harness;
-  engine::Rect* beneath;
-  std::vector<TouchPhase> touchesBeneath;
+  testing::TouchesBeneath touchesBeneath{engine()};
   std::unique_ptr<ParentalGate> gate;
 };
 
