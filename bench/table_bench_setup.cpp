@@ -60,10 +60,11 @@ void TableInPlay::startPlay() {
 }
 
 void TableInPlay::startEveryEffect() {
-  auto& fx = engine_->particles();
-  for (const char* name : {"SparkEmitter1", "SparkEmitter2", "SparkEmitter3", "SparkEmitter4",
-                           "SparkEmitter5", "SparkEmitter6", "E1", "E2", "E3", "E4", "E5"})
-    if (!fx.isEmitterActive(name)) fx.startEmitter(name);
+  table::TableEffects& effects = scene().effects();
+  for (std::size_t slot = 0; slot < table::TableEffects::kEmitterCount; ++slot) {
+    engine::EmitterHandle& emitter = effects.emitter(slot);
+    if (!emitter.isActive()) emitter.start();
+  }
 }
 
 void TableInPlay::keepBallInFlight(unsigned& seed) {

@@ -83,15 +83,18 @@ const ParticleParams kBallTrailRow{
 };
 
 // How each emitter emits its one type: particles per second, then milliseconds.
-struct Attachment {
-  double ratePerSecond, durationMs, delayMs;
-};
-constexpr Attachment kSparksAttachment{50, 100, 0};
-constexpr Attachment kFairyDustAttachment{10, 99999, 0};
-constexpr Attachment kBallTrailAttachment{10, 2000, 100};
+constexpr engine::EmissionDef kSparksEmission{50, 100, 0};
+constexpr engine::EmissionDef kFairyDustEmission{10, 99999, 0};
+constexpr engine::EmissionDef kBallTrailEmission{10, 2000, 100};
 
 // Every emitter is made at the centre of the content area, unturned, with its marker hidden.
-constexpr float kEmitterX = 300, kEmitterY = 512;
+constexpr engine::Point kEmitterPosition{300, 512};
+
+// Where each type's handle is kept.
+constexpr std::size_t kFairyDustType = 6, kBallTrailType = 7;
+
+// An emitter's rotation follows the object's, with no offsets.
+constexpr engine::FollowOptions kFollowTurning{.alignRotation = true};
 
 }  // namespace
 
@@ -103,88 +106,63 @@ TableEffects::TableEffects(engine::ParticleEffects& particles, engine::Group& st
 }
 
 void TableEffects::create(std::size_t slot, std::string_view name, bool looping) {
-  emitters_[slot] = particles_.createEmitter(name, kEmitterX, kEmitterY, 0, false, looping);
+  emitters_[slot] = particles_.createEmitter(
+      {.name = std::string(name), .position = kEmitterPosition, .rotation = 0, .looping = looping, .markerVisible = false});
 }
 
 void TableEffects::createSparks() {
   for (std::size_t k = 0; k < kSparkEmitterNames.size(); ++k) create(k, kSparkEmitterNames[k], false);
-  for (std::string_view type : kSparkTypeNames) particles_.createParticleType(type, kSparksRow);
-  for (std::size_t k = 0; k < kSparkEmitterNames.size(); ++k)
-    particles_.attachParticleType(kSparkEmitterNames[k], kSparkTypeNames[k], kSparksAttachment.ratePerSecond,
-                                  kSparksAttachment.durationMs, kSparksAttachment.delayMs);
+  for (std::size_t k = 0; k < kSparkTypeNames.size(); ++k)
+    types_[k] = particles_.createParticleType(kSparkTypeNames[k], kSparksRow);
+  for (std::size_t k = 0; k < kSparkEmitterNames.size(); ++k) emitters_[k].attach(types_[k], kSparksEmission);
 }
 
 void TableEffects::createStarDust(engine::Group& starGroup) {
   for (std::size_t i = 0; i < kStarDustEmitterNames.size(); ++i)
     create(kFirstDust + i, kStarDustEmitterNames[i], true);
-  particles_.createParticleType(kFairyDustTypeName, kFairyDustRow);
-  for (std::string_view name : kStarDustEmitterNames)
-    particles_.attachParticleType(name, kFairyDustTypeName, kFairyDustAttachment.ratePerSecond,
-                                  kFairyDustAttachment.durationMs, kFairyDustAttachment.delayMs);
-  for (std::string_view name : kStarDustEmitterNames) particles_.moveEmitterInto(name, starGroup);
+  types_[kFairyDustType] = particles_.createParticleType(kFairyDustTypeName, kFairyDustRow);
+  for (std::size_t i = 0; i < kStarDustEmitterNames.size(); ++i)
+    emitters_[kFirstDust + i].attach(types_[kFairyDustType], kFairyDustEmission);
+  for (std::size_t i = 0; i < kStarDustEmitterNames.size(); ++i) emitters_[kFirstDust + i].moveInto(starGroup);
   // Lowest in the group, E1 first, whatever the group already holds: the stars draw above the dust.
   for (std::size_t i = kStarDustEmitterNames.size(); i-- > 0;)
-    if (engine::ParticleEmitter* dust = emitter(kFirstDust + i)) dust->toBack();
+    if (engine::ParticleEmitter* dust = emitters_[kFirstDust + i].object()) dust->toBack();
 }
 
 void TableEffects::createTrail() {
   create(kTrail, kTrailEmitterName, false);
-  particles_.createParticleType(kBallTrailTypeName, kBallTrailRow);
-  particles_.attachParticleType(kTrailEmitterName, kBallTrailTypeName, kBallTrailAttachment.ratePerSecond,
-                                kBallTrailAttachment.durationMs, kBallTrailAttachment.delayMs);
-}
-
-std::string_view TableEffects::nameOf(std::size_t slot) const {
-  if (slot < kFirstDust) return kSparkEmitterNames[slot];
-  if (slot < kTrail) return kStarDustEmitterNames[slot - kFirstDust];
-  return kTrailEmitterName;
-}
-
-engine::ParticleEmitter* TableEffects::emitter(std::size_t slot) const {
-  if (released_ || slot >= kEmitterCount) return nullptr;
-  engine::ParticleEmitter* ours = emitters_[slot].get();
-  if (!ours || particles_.emitterObject(nameOf(slot)) != ours) return nullptr;
-  return ours;
-}
-
-void TableEffects::start(std::size_t slot) {
-  if (emitter(slot)) particles_.startEmitter(nameOf(slot));
-}
-
-void TableEffects::stop(std::size_t slot) {
-  if (emitter(slot)) particles_.stopEmitter(nameOf(slot));
+  types_[kBallTrailType] = particles_.createParticleType(kBallTrailTypeName, kBallTrailRow);
+  emitters_[kTrail].attach(types_[kBallTrailType], kBallTrailEmission);
 }
 
 void TableEffects::followStars(const std::array<engine::DisplayObject*, 4>& stars) {
   for (std::size_t i = 0; i < stars.size(); ++i) {
     stars_[i] = stars[i];
-    if (emitter(kFirstDust + i)) particles_.followObject(nameOf(kFirstDust + i), stars[i], true, 0, 0, 0);
+    emitters_[kFirstDust + i].follow(stars[i], kFollowTurning);
   }
 }
 
-void TableEffects::followBall(engine::DisplayObject& ball) {
-  if (emitter(kTrail)) particles_.followObject(kTrailEmitterName, &ball, true, 0, 0, 0);
-}
+void TableEffects::followBall(engine::DisplayObject& ball) { emitters_[kTrail].follow(&ball, kFollowTurning); }
 
 int TableEffects::burstAt(float x, float y, Color blockColour) {
   if (released_) return 0;
   const int k = sparkEmitterIndex_;
   sparkEmitterIndex_ = k == 6 ? 1 : k + 1;
   const std::size_t slot = static_cast<std::size_t>(k - 1);
-  engine::ParticleEmitter* sparks = emitter(slot);
+  engine::ParticleEmitter* sparks = emitters_[slot].object();
   if (!sparks) return 0;
-  particles_.setStartColor(kSparkTypeNames[slot], blockColour.r, blockColour.g, blockColour.b);
+  types_[slot].setStartColor(blockColour.r, blockColour.g, blockColour.b);
   sparks->setPosition(x, y);
-  start(slot);
+  emitters_[slot].start();
   return k;
 }
 
 void TableEffects::updateTrail(float ballSpeed) {
   if (!(ballSpeed > kTrailMinimumSpeed)) return;
-  if (emitter(kTrail) && !particles_.isEmitterActive(kTrailEmitterName)) start(kTrail);
+  if (!emitters_[kTrail].isActive()) emitters_[kTrail].start();
 }
 
-void TableEffects::stopTrail() { stop(kTrail); }
+void TableEffects::stopTrail() { emitters_[kTrail].stop(); }
 
 void TableEffects::stopBallTrail(const engine::physics::Contact& contact) {
   if (contact.phase == engine::physics::ContactPhase::began) stopTrail();
@@ -194,11 +172,11 @@ void TableEffects::startStarDust(int result) {
   if (result < 1 || result > 4) return;
   // A result r lights the first 5 − r stars.
   const int lit = 5 - result;
-  for (int i = 0; i < lit; ++i) start(kFirstDust + static_cast<std::size_t>(i));
+  for (int i = 0; i < lit; ++i) emitters_[kFirstDust + static_cast<std::size_t>(i)].start();
 }
 
 void TableEffects::stopStarDust() {
-  for (std::size_t i = 0; i < kStarDustEmitterNames.size(); ++i) stop(kFirstDust + i);
+  for (std::size_t i = 0; i < kStarDustEmitterNames.size(); ++i) emitters_[kFirstDust + i].stop();
 }
 
 void TableEffects::updateFrame(float ballSpeed, bool newBestBannerShown) {
@@ -212,16 +190,14 @@ void TableEffects::updateFrame(float ballSpeed, bool newBestBannerShown) {
 void TableEffects::stopAll() {
   stopStarDust();
   stopTrail();
-  for (std::size_t k = 0; k < kSparkEmitterNames.size(); ++k) stop(k);
+  for (std::size_t k = 0; k < kSparkEmitterNames.size(); ++k) emitters_[k].stop();
 }
 
 void TableEffects::release() {
   if (released_) return;
-  bool holdsOurs = false;
-  for (std::size_t slot = 0; slot < kEmitterCount; ++slot) holdsOurs = holdsOurs || emitter(slot) != nullptr;
   stopAll();
-  // Once someone else has released the facility, what it holds now belongs to a later table.
-  if (holdsOurs) particles_.releaseAll();
+  for (auto& emitter : emitters_) emitter.reset();
+  for (auto& type : types_) type.reset();
   released_ = true;
 }
 

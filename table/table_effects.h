@@ -10,6 +10,7 @@
 #include "engine/display/geometry.h"
 #include "engine/display/watch.h"
 #include "engine/particles/particle_effects.h"
+#include "engine/particles/particle_handles.h"
 #include "engine/physics/body.h"
 
 namespace tiltwick::table {
@@ -64,13 +65,17 @@ class TableEffects {
 
   // The leave: stops E1…E4, E5 and SparkEmitter1…6 in that order.
   void stopAll();
-  // The leave's last step: stopAll, then the facility releases everything, so the next table can
-  // create the same names. Every call afterwards does nothing.
+  // The leave's last step: stopAll, then every emitter and type made here goes, so the next
+  // table can create the same names. Every call afterwards does nothing.
   void release();
   bool isReleased() const { return released_; }
 
- private:
+  // The eleven emitters in creation order (SparkEmitter1…6, E1…E4, E5), for tools that drive
+  // them directly (the frame benchmark keeps every one busy).
   static constexpr std::size_t kEmitterCount = 11;
+  engine::EmitterHandle& emitter(std::size_t slot) { return emitters_.at(slot); }
+
+ private:
   // Emitters are kept in creation order: the six spark emitters, E1…E4, E5.
   static constexpr std::size_t kFirstDust = 6;
   static constexpr std::size_t kTrail = 10;
@@ -79,15 +84,11 @@ class TableEffects {
   void createStarDust(engine::Group& starGroup);
   void createTrail();
   void create(std::size_t slot, std::string_view name, bool looping);
-  // The emitter we made in that slot, while the facility still holds it under its name; null after
-  // a release, so a late call cannot reach a later table's emitters of the same name.
-  engine::ParticleEmitter* emitter(std::size_t slot) const;
-  std::string_view nameOf(std::size_t slot) const;
-  void start(std::size_t slot);
-  void stop(std::size_t slot);
 
   engine::ParticleEffects& particles_;
-  std::array<engine::Watch<engine::ParticleEmitter>, kEmitterCount> emitters_{};
+  std::array<engine::EmitterHandle, kEmitterCount> emitters_{};
+  // The six spark types, then FairyDust, then BallTrail.
+  std::array<engine::ParticleTypeHandle, 8> types_{};
   std::array<engine::Watch<engine::DisplayObject>, 4> stars_{};
   int sparkEmitterIndex_ = 1;
   bool released_ = false;

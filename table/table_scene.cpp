@@ -316,9 +316,8 @@ void TableScene::removeTableArt() {
 }
 
 void TableScene::releaseEffects() {
-  effects_->stopAll();
-  engine_.particles().releaseAll();
-  effects_->release();  // marks ours gone: nothing later may reach the next table's emitters
+  effects_->release();  // stops every emitter, then lets go of what this table made
+  engine_.particles().releaseAll();  // and of anything else the facility still holds
 }
 
 void TableScene::disableInput() {

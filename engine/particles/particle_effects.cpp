@@ -11,8 +11,6 @@ constexpr float radiansToDegrees = 180.0f / static_cast<float>(M_PI);
 // The rotation, in degrees, that a transform applies to its x axis.
 float turnOf(const Affine& m) { return std::atan2(m.b, m.a) * radiansToDegrees; }
 
-bool isTime(double ms) { return std::isfinite(ms) && ms >= 0; }
-
 }  // namespace
 
 ParticleEffects::ParticleEffects(Group& host) {
@@ -23,7 +21,10 @@ ParticleEffects::ParticleEffects(Group& host) {
 
 ParticleEffects::ParticleEffects() { defaultLayer(); }
 
-ParticleEffects::~ParticleEffects() { releaseAll(); }
+ParticleEffects::~ParticleEffects() {
+  self_.reset();  // handles still out hold nothing from here on
+  releaseAll();
+}
 
 Group& ParticleEffects::defaultLayer() {
   if (Group* layer = defaultLayer_.get()) return *layer;
@@ -49,76 +50,28 @@ void ParticleEffects::dropGoneEmitters() {
   std::erase_if(emitters_, [](const EmitterEntry& e) { return !e.object; });
 }
 
-ParticleEmitter* ParticleEffects::createEmitter(std::string_view name, float x, float y, float rotation,
-                                                bool markerVisible, bool looping) {
+EmitterHandle ParticleEffects::createEmitter(const EmitterDef& def) {
   dropGoneEmitters();  // an emitter whose group went frees its name
-  if (name.empty() || find(name)) return nullptr;
-  auto* emitter = defaultLayer().add<ParticleEmitter>(looping, markerVisible);
-  emitter->name = std::string(name);
-  emitter->setPosition(x, y);
-  emitter->setRotation(rotation);
-  EmitterEntry entry;
-  entry.name = std::string(name);
-  entry.object = Watch<ParticleEmitter>(emitter);
+  if (def.name.empty() || find(def.name)) return {};
+  auto* emitter = defaultLayer().add<ParticleEmitter>(def.looping, def.markerVisible);
+  emitter->name = def.name;
+  emitter->setPosition(def.position.x, def.position.y);
+  emitter->setRotation(def.rotation);
+  EmitterEntry entry{nextId_++, def.name, Watch<ParticleEmitter>(emitter), {}, false, {}};
   emitters_.push_back(std::move(entry));
-  return emitter;
+  return EmitterHandle(self_, emitters_.back().id);
 }
 
-bool ParticleEffects::createParticleType(std::string_view name, const ParticleParams& params) {
-  if (name.empty() || types_.find(name) != types_.end()) return false;
-  types_.emplace(std::string(name), std::make_unique<ParticleParams>(params));
-  return true;
+ParticleTypeHandle ParticleEffects::createParticleType(std::string_view name, const ParticleParams& params) {
+  if (name.empty() || types_.find(name) != types_.end()) return {};
+  const std::uint64_t id = nextId_++;
+  types_.emplace(std::string(name), TypeEntry{id, std::make_shared<ParticleParams>(params)});
+  return ParticleTypeHandle(self_, id);
 }
 
-bool ParticleEffects::attachParticleType(std::string_view emitter, std::string_view type,
-                                         double ratePerSecond, double durationMs, double delayMs) {
-  EmitterEntry* entry = find(emitter);
-  auto it = types_.find(type);
-  if (!entry || it == types_.end()) return false;
-  if (!isTime(ratePerSecond) || !isTime(durationMs) || !isTime(delayMs)) return false;
-  entry->object->attach(*it->second, ratePerSecond, durationMs, delayMs);
-  return true;
-}
-
-ParticleEmitter* ParticleEffects::emitterObject(std::string_view name) const {
+const ParticleEmitter* ParticleEffects::emitterObject(std::string_view name) const {
   const EmitterEntry* entry = find(name);
   return entry ? entry->object.get() : nullptr;
-}
-
-ParticleEmitter* ParticleEffects::moveEmitterInto(std::string_view name, Group& group) {
-  ParticleEmitter* emitter = emitterObject(name);
-  if (!emitter || !emitter->parent()) return nullptr;
-  if (emitter->parent() == &group) return emitter;
-  std::unique_ptr<DisplayObject> owned = emitter->parent()->remove(emitter);
-  group.insert(std::move(owned));
-  return emitter;
-}
-
-bool ParticleEffects::followObject(std::string_view emitter, DisplayObject* target, bool alignRotation,
-                                   float rotationOffset, float xOffset, float yOffset) {
-  EmitterEntry* entry = find(emitter);
-  if (!entry) return false;
-  entry->target = Watch<DisplayObject>(target);
-  entry->following = target != nullptr;
-  entry->alignRotation = alignRotation;
-  entry->rotationOffset = rotationOffset;
-  entry->xOffset = xOffset;
-  entry->yOffset = yOffset;
-  return true;
-}
-
-bool ParticleEffects::startEmitter(std::string_view name) {
-  ParticleEmitter* emitter = emitterObject(name);
-  if (!emitter) return false;
-  emitter->start();
-  return true;
-}
-
-bool ParticleEffects::stopEmitter(std::string_view name) {
-  ParticleEmitter* emitter = emitterObject(name);
-  if (!emitter) return false;
-  emitter->stop();
-  return true;
 }
 
 bool ParticleEffects::isEmitterActive(std::string_view name) const {
@@ -126,42 +79,58 @@ bool ParticleEffects::isEmitterActive(std::string_view name) const {
   return emitter && emitter->isActive();
 }
 
-bool ParticleEffects::setStartColor(std::string_view type, std::uint8_t red, std::uint8_t green,
-                                    std::uint8_t blue) {
-  auto it = types_.find(type);
-  if (it == types_.end()) return false;
-  Color& c = it->second->startColor;
-  c.r = red;
-  c.g = green;
-  c.b = blue;
-  return true;
-}
-
-bool ParticleEffects::editParticleType(std::string_view type,
-                                       const std::function<void(ParticleParams&)>& edit) {
-  auto it = types_.find(type);
-  if (it == types_.end() || !edit) return false;
-  edit(*it->second);
-  return true;
-}
-
 const ParticleParams* ParticleEffects::particleType(std::string_view name) const {
   auto it = types_.find(name);
-  return it == types_.end() ? nullptr : it->second.get();
+  return it == types_.end() ? nullptr : it->second.params.get();
+}
+
+ParticleEffects::EmitterEntry* ParticleEffects::findEmitter(std::uint64_t id) {
+  for (auto& e : emitters_)
+    if (e.id == id && e.object) return &e;
+  return nullptr;
+}
+
+const ParticleEffects::EmitterEntry* ParticleEffects::findEmitter(std::uint64_t id) const {
+  return const_cast<ParticleEffects*>(this)->findEmitter(id);
+}
+
+ParticleEffects::TypeEntry* ParticleEffects::findType(std::uint64_t id) {
+  for (auto& [name, type] : types_)
+    if (type.id == id) return &type;
+  return nullptr;
+}
+
+const ParticleEffects::TypeEntry* ParticleEffects::findType(std::uint64_t id) const {
+  return const_cast<ParticleEffects*>(this)->findType(id);
+}
+
+void ParticleEffects::releaseEmitter(std::uint64_t id) {
+  const auto it = std::find_if(emitters_.begin(), emitters_.end(), [id](const EmitterEntry& e) { return e.id == id; });
+  if (it == emitters_.end()) return;
+  if (ParticleEmitter* emitter = it->object.get()) {
+    emitter->release();
+    if (Group* parent = emitter->parent()) parent->remove(emitter);  // the object goes with it
+  }
+  emitters_.erase(it);
+}
+
+void ParticleEffects::releaseType(std::uint64_t id) {
+  std::erase_if(types_, [id](const auto& named) { return named.second.id == id; });
 }
 
 void ParticleEffects::follow(const EmitterEntry& entry, ParticleEmitter& emitter, const DisplayObject& target) {
   const Affine targetToContent = target.contentTransform();
   const float targetTurn = turnOf(targetToContent);
-  Point offset{entry.xOffset, entry.yOffset};
-  if (entry.alignRotation) offset = Affine::rotate(targetTurn).apply(offset);
+  Point offset = entry.follow.offset;
+  if (entry.follow.alignRotation) offset = Affine::rotate(targetTurn).apply(offset);
   const Point anchor = targetToContent.apply(target.referenceOffset());
   const Point content{anchor.x + offset.x, anchor.y + offset.y};
 
   const Affine parentToContent = emitter.parent() ? emitter.parent()->contentTransform() : Affine{};
   const Point local = parentToContent.inverse().apply(content);
   emitter.setPosition(local.x, local.y);
-  if (entry.alignRotation) emitter.setRotation(targetTurn + entry.rotationOffset - turnOf(parentToContent));
+  if (entry.follow.alignRotation)
+    emitter.setRotation(targetTurn + entry.follow.rotationOffset - turnOf(parentToContent));
 }
 
 void ParticleEffects::update(double elapsedMs) {

@@ -1,5 +1,6 @@
 #pragma once
-// The particle facility: named emitters and named particle types, one update a frame.
+// The particle facility: named emitters and named particle types, each owned by the handle its
+// creation returns, and one update a frame.
 //
 // An emitter is a ParticleEmitter in the display tree. It starts out in the facility's own
 // default layer, which the engine draws above the scenes; a scene may move it into one of its
@@ -15,6 +16,7 @@
 
 #include "engine/display/display_object.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/particles/particle_handles.h"
 #include "engine/particles/particle_params.h"
 #include "engine/particles/random_source.h"
 #include "engine/render/letterbox.h"
@@ -40,49 +42,25 @@ class ParticleEffects {
   const ScreenArea& screenArea() const { return screen_; }
   void seed(std::uint32_t value) { random_.reseed(value); }
 
-  // A new emitter at (x, y) in content points, in the default layer. Null when the name is empty
-  // or taken.
-  ParticleEmitter* createEmitter(std::string_view name, float x, float y, float rotation,
-                                 bool markerVisible, bool looping);
-  // False when the name is empty or taken.
-  bool createParticleType(std::string_view name, const ParticleParams& params);
-  // Adds an emission of the type to the emitter. False for an unknown name, or a negative or
-  // non-number rate, duration or delay.
-  bool attachParticleType(std::string_view emitter, std::string_view type, double ratePerSecond,
-                          double durationMs, double delayMs);
+  // A new emitter in the default layer, owned by the handle. An empty handle when the name is
+  // empty or taken.
+  EmitterHandle createEmitter(const EmitterDef& def);
+  // A new particle type, owned by the handle. An empty handle when the name is empty or taken.
+  ParticleTypeHandle createParticleType(std::string_view name, const ParticleParams& params);
 
-  // The emitter's display object, to move it or to put it into a group; null when unknown.
-  ParticleEmitter* emitterObject(std::string_view name) const;
-  // Takes the emitter out of the group it stands in and appends it to `group` (on top); null
-  // when the name is unknown or the emitter stands in no group.
-  ParticleEmitter* moveEmitterInto(std::string_view name, Group& group);
-
-  // From the next update on, the emitter stands at the object's position plus (xOffset, yOffset)
-  // (turned with the object when the rotation follows) and, with alignRotation, takes the
-  // object's rotation plus rotationOffset. Following ends when the object goes; null stops it.
-  bool followObject(std::string_view emitter, DisplayObject* target, bool alignRotation,
-                    float rotationOffset, float xOffset, float yOffset);
-
-  // Begins the emission again from its start (after the delay), also when it is under way.
-  bool startEmitter(std::string_view name);
-  // Emits nothing more; particles in flight live out their lives.
-  bool stopEmitter(std::string_view name);
+  // Look-ups by name, for logs, tests and tools; changes go through the handles.
+  const ParticleEmitter* emitterObject(std::string_view name) const;
   // True from the start, its delay included, until the emission has run out (a looping emitter:
   // until stopped); false for an unknown name.
   bool isEmitterActive(std::string_view name) const;
-
-  // Changes the start colour of a type; particles born from then on take it.
-  bool setStartColor(std::string_view type, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
-  // Changes any parameters of a type; births use them from then on, and live particles follow the
-  // changed speeds of change.
-  bool editParticleType(std::string_view type, const std::function<void(ParticleParams&)>& edit);
   const ParticleParams* particleType(std::string_view name) const;
 
   // One frame: moves the emitters that follow objects, then advances every emitter.
   void update(double elapsedMs);
 
-  // Every emitter, particle type and particle goes; the names are free again. Emitters that a
-  // scene put into its own groups stay there, empty and inert, until that group goes.
+  // Every emitter, particle type and particle goes; the names are free again and every handle
+  // holds nothing. Emitters that a scene put into its own groups stay there, empty and inert,
+  // until that group goes.
   void releaseAll();
 
   std::size_t emitterCount() const;
@@ -91,25 +69,43 @@ class ParticleEffects {
   std::size_t particleCount(std::string_view emitter) const;
 
  private:
+  friend class EmitterHandle;
+  friend class ParticleTypeHandle;
+
   struct EmitterEntry {
+    std::uint64_t id;
     std::string name;
     Watch<ParticleEmitter> object;
     Watch<DisplayObject> target;
     bool following = false;
-    bool alignRotation = false;
-    float rotationOffset = 0, xOffset = 0, yOffset = 0;
+    FollowOptions follow;
+  };
+  struct TypeEntry {
+    std::uint64_t id;
+    std::shared_ptr<ParticleParams> params;  // shared with the emitters it is attached to
   };
   EmitterEntry* find(std::string_view name);
   const EmitterEntry* find(std::string_view name) const;
   void dropGoneEmitters();
   static void follow(const EmitterEntry& entry, ParticleEmitter& emitter, const DisplayObject& target);
 
+  // What the handles ask, by the ids the facility gave them.
+  EmitterEntry* findEmitter(std::uint64_t id);
+  const EmitterEntry* findEmitter(std::uint64_t id) const;
+  TypeEntry* findType(std::uint64_t id);
+  const TypeEntry* findType(std::uint64_t id) const;
+  void releaseEmitter(std::uint64_t id);
+  void releaseType(std::uint64_t id);
+
   std::unique_ptr<Group> ownLayer_;  // only when there is no host
   Watch<Group> defaultLayer_;
   std::vector<EmitterEntry> emitters_;  // in creation order, which is the update order
-  std::map<std::string, std::unique_ptr<ParticleParams>, std::less<>> types_;
+  std::map<std::string, TypeEntry, std::less<>> types_;
+  std::uint64_t nextId_ = 1;  // ids only grow, so a stale handle never reaches a later entry
   RandomSource random_;
   ScreenArea screen_{contentArea.x, contentArea.y, contentArea.width, contentArea.height};
+  // Handles still out hold nothing once this goes.
+  std::shared_ptr<ParticleEffects* const> self_ = std::make_shared<ParticleEffects* const>(this);
 };
 
 }  // namespace tiltwick::engine

@@ -17,18 +17,20 @@ bool outsideScreen(Point content, float radius, const ScreenArea& screen) {
 
 }  // namespace
 
-void ParticleEmitter::attach(const ParticleParams& type, double ratePerSecond, double durationMs,
-                             double delayMs) {
+void ParticleEmitter::attach(std::shared_ptr<const ParticleParams> type, const EmissionDef& emission) {
+  if (!type) return;
   ParticleAttachment a;
-  a.type = &type;
-  a.ratePerSecond = ratePerSecond;
-  a.durationMs = durationMs;
-  a.delayMs = delayMs;
+  a.type = type.get();
+  a.ratePerSecond = emission.ratePerSecond;
+  a.durationMs = emission.durationMs;
+  a.delayMs = emission.delayMs;
   schedule_.attach(a);
+  attachedTypes_.push_back(std::move(type));
 }
 
 void ParticleEmitter::release() {
   schedule_.clear();
+  attachedTypes_.clear();
   particles_.freeMemory();
   markerVisible_ = false;
 }

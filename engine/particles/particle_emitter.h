@@ -3,6 +3,8 @@
 // its particles live in its parent's space, so they stay where they were born when the emitter
 // moves on, and they are drawn where the emitter stands in the stacking of its group.
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "engine/display/display_object.h"
 #include "engine/particles/emission_schedule.h"
@@ -30,8 +32,9 @@ class ParticleEmitter : public DisplayObject {
   bool isMarkerVisible() const { return markerVisible_; }
   void setMarkerVisible(bool visible) { markerVisible_ = visible; }
 
-  // The type must outlive the attachment (the facility owns both and releases them together).
-  void attach(const ParticleParams& type, double ratePerSecond, double durationMs, double delayMs);
+  // The emitter keeps the type's parameters until it is released; whoever else holds them may
+  // change them, and births and live particles follow.
+  void attach(std::shared_ptr<const ParticleParams> type, const EmissionDef& emission);
   const std::vector<ParticleAttachment>& attachments() const { return schedule_.attachments(); }
 
   void start() { schedule_.start(); }
@@ -67,6 +70,7 @@ class ParticleEmitter : public DisplayObject {
              const ScreenArea& screen);
 
   EmissionSchedule schedule_;
+  std::vector<std::shared_ptr<const ParticleParams>> attachedTypes_;  // keeps the schedule's types
   ParticleArrays particles_;
   bool markerVisible_;
 };

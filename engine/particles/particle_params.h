@@ -62,4 +62,31 @@ struct ParticleParams {
 // Points per second squared that a weight of 1 adds: 9.8 m/s² at 30 points a metre.
 inline constexpr float weightPull = 9.8f * 30.0f;
 
+// A new emitter: a name unique among the facility's emitters (for logs, tests and look-ups),
+// where it stands in content points, its rotation in degrees, whether it begins its emission
+// again each time it has run out, and whether its own marker is drawn.
+struct EmitterDef {
+  std::string name;
+  Point position{};
+  float rotation = 0;
+  bool looping = false;
+  bool markerVisible = false;
+};
+
+// How a type is emitted once attached: particles per second, for durationMs after delayMs.
+struct EmissionDef {
+  double ratePerSecond = 0;
+  double durationMs = 0;
+  double delayMs = 0;
+};
+
+// How an emitter follows a display object: it stands at the object's reference point plus
+// offset (turned with the object when the rotation follows) and, with alignRotation, takes the
+// object's rotation plus rotationOffset.
+struct FollowOptions {
+  bool alignRotation = false;
+  float rotationOffset = 0;
+  Point offset{};
+};
+
 }  // namespace tiltwick::engine

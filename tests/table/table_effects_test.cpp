@@ -279,6 +279,20 @@ TEST_F(TableEffectsTest, CallsAfterTheFacilityWasReleasedElsewhereDoNothing) {
   EXPECT_EQ(particles.particleTypeCount(), 8u);
 }
 
+TEST_F(TableEffectsTest, EffectsDroppedWithoutTheLeaveTakeWhatTheyMadeWithThem) {
+  effects->startStarDust(1);
+  frames(3);
+  effects.reset();
+  EXPECT_EQ(particles.emitterCount(), 0u);
+  EXPECT_EQ(particles.particleTypeCount(), 0u);
+  EXPECT_EQ(starGroup.numChildren(), 4u);  // only the stars are left
+
+  Group nextStarGroup;
+  TableEffects next(particles, nextStarGroup);
+  EXPECT_EQ(particles.emitterCount(), 11u);
+  EXPECT_EQ(particles.particleTypeCount(), 8u);
+}
+
 // Headless pictures of a burst and of a trail, drawn in the engine's own particle layer above a
 // dark table; TILTWICK_EFFECTS_SHOTS names a folder to keep copies in.
 class EffectsPictureTest : public ::testing::Test {

@@ -44,12 +44,12 @@ TEST(PictureFilesIn, ShapesTextAndFramelessSpritesNameNothing) {
 }
 
 TEST(PictureFilesIn, EmittersNameTheirParticlesPictures) {
-  ParticleParams stars, discs;
-  stars.image = "stars.png";
+  auto stars = std::make_shared<ParticleParams>(), discs = std::make_shared<ParticleParams>();
+  stars->image = "stars.png";
   Group root;
   ParticleEmitter* emitter = root.add<ParticleEmitter>(true, false);
-  emitter->attach(stars, 10, 1000, 0);
-  emitter->attach(discs, 10, 1000, 0);  // no picture: drawn as discs
+  emitter->attach(stars, {10, 1000, 0});
+  emitter->attach(discs, {10, 1000, 0});  // no picture: drawn as discs
   EXPECT_EQ(pictureFilesIn(root), (Files{"stars.png"}));
 }
 

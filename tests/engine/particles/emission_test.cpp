@@ -14,22 +14,26 @@ constexpr double frame = 1000.0 / 30.0;
 class Emission : public ::testing::Test {
  protected:
   void make(bool looping, double rate, double durationMs, double delayMs, float lifeSpan = 100000) {
-    ASSERT_TRUE(fx.createEmitter("E", 300, 512, 0, false, looping));
+    e = fx.createEmitter({.name = "E", .position = {300, 512}, .looping = looping});
+    ASSERT_TRUE(e);
     ParticleParams p;
     p.lifeSpan = lifeSpan;
-    ASSERT_TRUE(fx.createParticleType("T", p));
-    ASSERT_TRUE(fx.attachParticleType("E", "T", rate, durationMs, delayMs));
+    type = fx.createParticleType("T", p);
+    ASSERT_TRUE(type);
+    ASSERT_TRUE(e.attach(type, {rate, durationMs, delayMs}));
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) fx.update(frame);
   }
   ParticleEffects fx;
+  EmitterHandle e;
+  ParticleTypeHandle type;
 };
 
 TEST_F(Emission, ABurstEmitsRateTimesDurationThenEndsWhileItsParticlesFlyOn) {
   make(false, 50, 100, 0);
   EXPECT_FALSE(fx.isEmitterActive("E"));  // made, not started
-  fx.startEmitter("E");
+  e.start();
   EXPECT_TRUE(fx.isEmitterActive("E"));
   frames(2);
   EXPECT_TRUE(fx.isEmitterActive("E"));
@@ -42,7 +46,7 @@ TEST_F(Emission, ABurstEmitsRateTimesDurationThenEndsWhileItsParticlesFlyOn) {
 
 TEST_F(Emission, TheFirstParticleComesOnTheFirstUpdateAfterTheStart) {
   make(false, 50, 100, 0);
-  fx.startEmitter("E");
+  e.start();
   frames(1);
   EXPECT_EQ(fx.particleCount("E"), 2u);  // born at 0 and 20 ms
 }
@@ -50,12 +54,12 @@ TEST_F(Emission, TheFirstParticleComesOnTheFirstUpdateAfterTheStart) {
 TEST_F(Emission, TheNumberBornDoesNotDependOnTheStepSize) {
   for (double step : {1.0, 7.0, frame, 50.0, 100.0, 250.0}) {
     ParticleEffects effects;
-    effects.createEmitter("E", 0, 0, 0, false, false);
+    EmitterHandle emitter = effects.createEmitter({.name = "E"});
     ParticleParams p;
     p.lifeSpan = 100000;
-    effects.createParticleType("T", p);
-    effects.attachParticleType("E", "T", 50, 100, 0);
-    effects.startEmitter("E");
+    ParticleTypeHandle once = effects.createParticleType("T", p);
+    emitter.attach(once, {50, 100, 0});
+    emitter.start();
     for (double t = 0; t < 1000; t += step) effects.update(step);
     EXPECT_EQ(effects.particleCount("E"), 5u) << "step " << step;
     EXPECT_FALSE(effects.isEmitterActive("E")) << "step " << step;
@@ -64,7 +68,7 @@ TEST_F(Emission, TheNumberBornDoesNotDependOnTheStepSize) {
 
 TEST_F(Emission, TheDelayCountsAsActiveButEmitsNothing) {
   make(false, 10, 2000, 100);
-  fx.startEmitter("E");
+  e.start();
   frames(2);
   EXPECT_TRUE(fx.isEmitterActive("E"));
   EXPECT_EQ(fx.particleCount("E"), 0u);
@@ -79,11 +83,11 @@ TEST_F(Emission, TheDelayCountsAsActiveButEmitsNothing) {
 
 TEST_F(Emission, ALoopingEmitterBeginsAgainAndStaysActiveUntilStopped) {
   make(true, 10, 500, 0);
-  fx.startEmitter("E");
+  e.start();
   frames(90);  // three seconds: six cycles of five
   EXPECT_TRUE(fx.isEmitterActive("E"));
   EXPECT_EQ(fx.particleCount("E"), 30u);
-  fx.stopEmitter("E");
+  e.stop();
   EXPECT_FALSE(fx.isEmitterActive("E"));
   frames(30);
   EXPECT_EQ(fx.particleCount("E"), 30u);
@@ -91,31 +95,31 @@ TEST_F(Emission, ALoopingEmitterBeginsAgainAndStaysActiveUntilStopped) {
 
 TEST_F(Emission, StoppingEndsTheEmissionAndAStartBeginsItAfresh) {
   make(false, 50, 100, 0);
-  fx.startEmitter("E");
+  e.start();
   frames(1);
-  fx.stopEmitter("E");
+  e.stop();
   EXPECT_FALSE(fx.isEmitterActive("E"));
   frames(5);
   EXPECT_EQ(fx.particleCount("E"), 2u);
-  fx.startEmitter("E");
+  e.start();
   frames(5);
   EXPECT_EQ(fx.particleCount("E"), 7u);  // a whole new burst of five
 }
 
 TEST_F(Emission, StartingAnActiveEmitterRestartsItsEmission) {
   make(false, 10, 2000, 100);
-  fx.startEmitter("E");
+  e.start();
   frames(60);
-  fx.startEmitter("E");
+  e.start();
   frames(60);
   EXPECT_TRUE(fx.isEmitterActive("E"));  // 2000 ms after the second start, of 2100
 }
 
 TEST_F(Emission, AnEmitterWithNothingAttachedRunsOutAtOnceUnlessItLoops) {
-  fx.createEmitter("once", 0, 0, 0, false, false);
-  fx.createEmitter("loop", 0, 0, 0, false, true);
-  fx.startEmitter("once");
-  fx.startEmitter("loop");
+  EmitterHandle once = fx.createEmitter({.name = "once"});
+  EmitterHandle loop = fx.createEmitter({.name = "loop", .looping = true});
+  once.start();
+  loop.start();
   frames(3);
   EXPECT_FALSE(fx.isEmitterActive("once"));
   EXPECT_TRUE(fx.isEmitterActive("loop"));
@@ -123,25 +127,28 @@ TEST_F(Emission, AnEmitterWithNothingAttachedRunsOutAtOnceUnlessItLoops) {
 }
 
 TEST_F(Emission, BadAttachmentsAreRefused) {
-  fx.createEmitter("E", 0, 0, 0, false, false);
-  fx.createParticleType("T", {});
-  EXPECT_FALSE(fx.attachParticleType("nope", "T", 10, 100, 0));
-  EXPECT_FALSE(fx.attachParticleType("E", "nope", 10, 100, 0));
-  EXPECT_FALSE(fx.attachParticleType("E", "T", -1, 100, 0));
-  EXPECT_FALSE(fx.attachParticleType("E", "T", 10, -5, 0));
-  EXPECT_FALSE(fx.attachParticleType("E", "T", 10, 100, std::nan("")));
+  e = fx.createEmitter({.name = "E"});
+  type = fx.createParticleType("T", {});
+  ParticleEffects other;
+  const ParticleTypeHandle otherType = other.createParticleType("T", {});
+  EXPECT_FALSE(EmitterHandle{}.attach(type, {10, 100, 0}));
+  EXPECT_FALSE(e.attach(ParticleTypeHandle{}, {10, 100, 0}));
+  EXPECT_FALSE(e.attach(otherType, {10, 100, 0}));
+  EXPECT_FALSE(e.attach(type, {-1, 100, 0}));
+  EXPECT_FALSE(e.attach(type, {10, -5, 0}));
+  EXPECT_FALSE(e.attach(type, {10, 100, std::nan("")}));
   EXPECT_TRUE(fx.emitterObject("E")->attachments().empty());
 }
 
 TEST_F(Emission, TwoAttachmentsEmitSideBySideAndTheLongerOneEndsTheRun) {
-  fx.createEmitter("E", 0, 0, 0, false, false);
+  e = fx.createEmitter({.name = "E"});
   ParticleParams p;
   p.lifeSpan = 100000;
-  fx.createParticleType("A", p);
-  fx.createParticleType("B", p);
-  fx.attachParticleType("E", "A", 50, 100, 0);  // 5 in the first 100 ms
-  fx.attachParticleType("E", "B", 10, 300, 200);  // 3 from 200 ms to 500 ms
-  fx.startEmitter("E");
+  ParticleTypeHandle a = fx.createParticleType("A", p);
+  ParticleTypeHandle b = fx.createParticleType("B", p);
+  e.attach(a, {50, 100, 0});  // 5 in the first 100 ms
+  e.attach(b, {10, 300, 200});  // 3 from 200 ms to 500 ms
+  e.start();
   frames(14);
   EXPECT_TRUE(fx.isEmitterActive("E"));
   frames(1);

@@ -1,10 +1,12 @@
-// The facility's named emitters and types: following, colour changes, drawing, release, memory.
+// The facility's emitters and types and their handles: following, colour changes, drawing,
+// release, memory.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/display/shapes.h"
 #include "engine/particles/particle_effects.h"
+#include "tests/engine/particles/running_emitter.h"
 #include "tests/support/recording_painter.h"
 
 namespace tiltwick::engine {
@@ -12,6 +14,8 @@ namespace {
 
 using test_support::PaintCall;
 using test_support::RecordingPainter;
+using test_support::RunningEmitter;
+using test_support::startEmitting;
 
 constexpr double frame = 1000.0 / 30.0;
 
@@ -49,25 +53,32 @@ class Effects : public ::testing::Test {
   ParticleEffects fx;
 };
 
-TEST_F(Effects, NamesAreUniqueAndUnknownNamesDoNothing) {
-  EXPECT_TRUE(fx.createEmitter("E1", 300, 512, 0, false, true));
-  EXPECT_FALSE(fx.createEmitter("E1", 0, 0, 0, false, false));
-  EXPECT_FALSE(fx.createEmitter("", 0, 0, 0, false, false));
-  EXPECT_TRUE(fx.createParticleType("FairyDust", {}));
+TEST_F(Effects, NamesAreUniqueAndEmptyHandlesDoNothing) {
+  const EmitterHandle e1 = fx.createEmitter({.name = "E1", .position = {300, 512}, .looping = true});
+  EXPECT_TRUE(e1);
+  EXPECT_FALSE(fx.createEmitter({.name = "E1"}));
+  EXPECT_FALSE(fx.createEmitter({.name = ""}));
+  const ParticleTypeHandle dust = fx.createParticleType("FairyDust", {});
+  EXPECT_TRUE(dust);
   EXPECT_FALSE(fx.createParticleType("FairyDust", {}));
-  EXPECT_FALSE(fx.startEmitter("E9"));
-  EXPECT_FALSE(fx.stopEmitter("E9"));
+  EmitterHandle none;
+  none.start();
+  none.stop();
+  EXPECT_FALSE(none.isActive());
   EXPECT_FALSE(fx.isEmitterActive("E9"));
-  EXPECT_FALSE(fx.setStartColor("Nope", 1, 2, 3));
-  EXPECT_FALSE(fx.followObject("E9", nullptr, true, 0, 0, 0));
+  EXPECT_FALSE(ParticleTypeHandle{}.setStartColor(1, 2, 3));
+  EXPECT_FALSE(none.follow(nullptr, {.alignRotation = true}));
   EXPECT_EQ(fx.emitterObject("E9"), nullptr);
   EXPECT_EQ(fx.emitterCount(), 1u);
   EXPECT_EQ(fx.particleTypeCount(), 1u);
 }
 
 TEST_F(Effects, AnEmitterStandsWhereItWasMadeInTheDefaultLayerWithItsMarkerAsAsked) {
-  ParticleEmitter* hidden = fx.createEmitter("hidden", 300, 512, 0, false, false);
-  ParticleEmitter* shown = fx.createEmitter("shown", 100, 200, 45, true, true);
+  EmitterHandle hiddenHandle = fx.createEmitter({.name = "hidden", .position = {300, 512}});
+  EmitterHandle shownHandle = fx.createEmitter(
+      {.name = "shown", .position = {100, 200}, .rotation = 45, .looping = true, .markerVisible = true});
+  const ParticleEmitter* hidden = hiddenHandle.object();
+  const ParticleEmitter* shown = shownHandle.object();
   EXPECT_EQ(hidden->parent(), &fx.defaultLayer());
   EXPECT_EQ(shown->x(), 100);
   EXPECT_EQ(shown->y(), 200);
@@ -88,14 +99,14 @@ TEST(EffectsLayer, TheDefaultLayerGoesAboveWhatTheHostAlreadyHoldsAndMayGoFirst)
   ASSERT_EQ(root->numChildren(), 2u);
   EXPECT_EQ(root->child(0), scenes);
   EXPECT_EQ(root->child(1), &fx.defaultLayer());
-  ParticleEmitter* e = fx.createEmitter("E", 0, 0, 0, false, false);
-  EXPECT_EQ(e->parent(), root->child(1));
+  EmitterHandle e = fx.createEmitter({.name = "E"});
+  EXPECT_EQ(e.object()->parent(), root->child(1));
 
   root.reset();  // the tree goes before the facility, as it does when the engine shuts down
   EXPECT_EQ(fx.emitterCount(), 0u);
   fx.update(frame);
   fx.releaseAll();
-  EXPECT_TRUE(fx.createEmitter("E", 0, 0, 0, false, false));  // into a layer of its own now
+  EXPECT_TRUE(fx.createEmitter({.name = "E"}));  // into a layer of its own now
 }
 
 TEST_F(Effects, ParticlesAreDrawnWithTheirTypesPictureColourAndBlend) {
@@ -105,10 +116,7 @@ TEST_F(Effects, ParticlesAreDrawnWithTheirTypesPictureColourAndBlend) {
   dust.scale = 0.25f;
   dust.blend = Blend::additive;
   dust.startColor = {10, 20, 30, 255};
-  fx.createEmitter("E", 300, 512, 0, false, false);
-  fx.createParticleType("T", dust);
-  fx.attachParticleType("E", "T", 1, 1, 0);
-  fx.startEmitter("E");
+  const RunningEmitter running = startEmitting(fx, dust, {.name = "E", .position = {300, 512}}, {1, 1, 0});
   frames(1);
   const auto images = drawnImages(fx.defaultLayer());
   ASSERT_EQ(images.size(), 1u);
@@ -125,14 +133,14 @@ TEST_F(Effects, ParticlesAreDrawnWithTheirTypesPictureColourAndBlend) {
 
 TEST_F(Effects, AnEmitterPutIntoAGroupDrawsItsParticlesInThatGroupsStacking) {
   Group stars;
-  fx.createEmitter("E1", 210, 35, 0, false, true);
+  EmitterHandle e1 = fx.createEmitter({.name = "E1", .position = {210, 35}, .looping = true});
   ParticleParams p;
   p.image = "dust.png";
-  fx.createParticleType("FairyDust", p);
-  fx.attachParticleType("E1", "FairyDust", 10, 99999, 0);
-  ASSERT_EQ(fx.moveEmitterInto("E1", stars), fx.emitterObject("E1"));
+  const ParticleTypeHandle dust = fx.createParticleType("FairyDust", p);
+  e1.attach(dust, {10, 99999, 0});
+  ASSERT_TRUE(e1.moveInto(stars));
   stars.add<Image>("star-1.png", 55.0f, 55.0f)->setPosition(210, 35);  // made after: lies above
-  fx.startEmitter("E1");
+  e1.start();
   frames(10);
 
   EXPECT_EQ(fx.defaultLayer().numChildren(), 0u);
@@ -148,15 +156,15 @@ TEST_F(Effects, ANewStartColourReachesOnlyParticlesBornAfterIt) {
   p.speed = 0;
   p.scaleOutSpeed = 0;  // every spark stays visible for the count
   p.removeOffScreen = false;
-  fx.createEmitter("SparkEmitter1", 300, 512, 0, false, false);
-  fx.createParticleType("Sparks1", p);
-  fx.attachParticleType("SparkEmitter1", "Sparks1", 50, 100, 0);
+  EmitterHandle emitter = fx.createEmitter({.name = "SparkEmitter1", .position = {300, 512}});
+  ParticleTypeHandle type = fx.createParticleType("Sparks1", p);
+  emitter.attach(type, {50, 100, 0});
 
-  fx.setStartColor("Sparks1", 150, 151, 152);
-  fx.startEmitter("SparkEmitter1");
+  type.setStartColor(150, 151, 152);
+  emitter.start();
   frames(3);
-  fx.setStartColor("Sparks1", 153, 154, 155);
-  fx.startEmitter("SparkEmitter1");
+  type.setStartColor(153, 154, 155);
+  emitter.start();
   frames(1);
 
   int old = 0, fresh = 0;
@@ -179,12 +187,12 @@ TEST_F(Effects, ParticlesOfTwoTypesOnOneEmitterKeepTheirOwnLivesAndLooks) {
   longLived.image = "long.png";
   longLived.lifeSpan = 1010;  // off the frame grid, so no death falls on a frame's edge
   longLived.startColor = {0, 0, 255, 255};
-  fx.createEmitter("E", 300, 512, 0, false, false);
-  fx.createParticleType("short", shortLived);
-  fx.createParticleType("long", longLived);
-  fx.attachParticleType("E", "short", 30, 300, 0);
-  fx.attachParticleType("E", "long", 30, 300, 0);
-  fx.startEmitter("E");
+  EmitterHandle e = fx.createEmitter({.name = "E", .position = {300, 512}});
+  const ParticleTypeHandle shortType = fx.createParticleType("short", shortLived);
+  const ParticleTypeHandle longType = fx.createParticleType("long", longLived);
+  e.attach(shortType, {30, 300, 0});
+  e.attach(longType, {30, 300, 0});
+  e.start();
   frames(15);  // 500 ms: every short one has gone, every long one lives
   auto images = drawnImages(fx.defaultLayer());
   ASSERT_EQ(images.size(), 9u);
@@ -204,19 +212,19 @@ TEST_F(Effects, AFollowingEmitterTakesTheObjectsPlaceAndTurnAndItsTrailStaysBehi
   auto* ball = level.add<Circle>(15.0f);
   ball->setPosition(200, 300);
   ball->setRotation(30);
-  fx.createEmitter("E5", 300, 512, 0, false, false);
+  EmitterHandle handle = fx.createEmitter({.name = "E5", .position = {300, 512}});
   ParticleParams trail;
   trail.speed = 0;
-  fx.createParticleType("BallTrail", trail);
-  fx.attachParticleType("E5", "BallTrail", 30, 2000, 0);  // one a frame
-  fx.followObject("E5", ball, true, 0, 0, 0);
-  fx.startEmitter("E5");
+  const ParticleTypeHandle type = fx.createParticleType("BallTrail", trail);
+  handle.attach(type, {30, 2000, 0});  // one a frame
+  handle.follow(ball, {.alignRotation = true});
+  handle.start();
 
   for (int i = 0; i < 5; ++i) {
     ball->setX(ball->x() + 10);
     fx.update(frame);
   }
-  ParticleEmitter* e5 = fx.emitterObject("E5");
+  const ParticleEmitter* e5 = fx.emitterObject("E5");
   EXPECT_FLOAT_EQ(e5->x(), 100 + 250);  // content position: the emitter stands in the default layer
   EXPECT_FLOAT_EQ(e5->y(), 50 + 300);
   EXPECT_NEAR(e5->rotation(), 30, 1e-3);
@@ -236,11 +244,11 @@ TEST_F(Effects, OffsetsAndTheRotationOffsetTurnWithTheObject) {
   auto* star = hud.add<Image>("star-1.png", 55.0f, 55.0f);
   star->setPosition(210, 35);
   star->setRotation(90);
-  fx.createEmitter("E1", 0, 0, 0, false, true);
-  fx.moveEmitterInto("E1", hud);
-  fx.followObject("E1", star, true, 15, 10, 0);
+  EmitterHandle handle = fx.createEmitter({.name = "E1", .looping = true});
+  handle.moveInto(hud);
+  handle.follow(star, {.alignRotation = true, .rotationOffset = 15, .offset = {10, 0}});
   fx.update(frame);
-  ParticleEmitter* e1 = fx.emitterObject("E1");
+  const ParticleEmitter* e1 = fx.emitterObject("E1");
   EXPECT_NEAR(e1->x(), 210, 1e-3);  // the x offset, turned 90 degrees, points down
   EXPECT_NEAR(e1->y(), 45, 1e-3);
   EXPECT_NEAR(e1->rotation(), 105, 1e-3);
@@ -251,8 +259,8 @@ TEST_F(Effects, AnEmitterWhoseObjectGoesStaysWhereItWasLast) {
   auto level = std::make_unique<Group>();
   auto* ball = level->add<Circle>(15.0f);
   ball->setPosition(40, 60);
-  fx.createEmitter("E5", 300, 512, 0, false, false);
-  fx.followObject("E5", ball, true, 0, 0, 0);
+  EmitterHandle e5 = fx.createEmitter({.name = "E5", .position = {300, 512}});
+  e5.follow(ball, {.alignRotation = true});
   fx.update(frame);
   level.reset();
   fx.update(frame);
@@ -263,20 +271,20 @@ TEST_F(Effects, AnEmitterWhoseObjectGoesStaysWhereItWasLast) {
 TEST_F(Effects, ReleaseEverythingLeavesNothingAndTheSameNamesCanBeMadeAgain) {
   Group stars;
   for (int round = 0; round < 2; ++round) {
-    fx.createEmitter("SparkEmitter1", 300, 512, 0, false, false);
-    fx.createEmitter("E1", 300, 512, 0, false, true);
-    fx.createParticleType("Sparks1", sparks());
-    fx.createParticleType("FairyDust", {});
-    ASSERT_TRUE(fx.attachParticleType("SparkEmitter1", "Sparks1", 50, 100, 0)) << round;
-    ASSERT_TRUE(fx.attachParticleType("E1", "FairyDust", 10, 99999, 0)) << round;
-    fx.moveEmitterInto("E1", stars);
-    fx.startEmitter("SparkEmitter1");
-    fx.startEmitter("E1");
+    EmitterHandle spark = fx.createEmitter({.name = "SparkEmitter1", .position = {300, 512}});
+    EmitterHandle e1 = fx.createEmitter({.name = "E1", .position = {300, 512}, .looping = true});
+    const ParticleTypeHandle sparkType = fx.createParticleType("Sparks1", sparks());
+    const ParticleTypeHandle dust = fx.createParticleType("FairyDust", {});
+    ASSERT_TRUE(spark.attach(sparkType, {50, 100, 0})) << round;
+    ASSERT_TRUE(e1.attach(dust, {10, 99999, 0})) << round;
+    e1.moveInto(stars);
+    spark.start();
+    e1.start();
     frames(5);
     ASSERT_GT(fx.particleCount(), 0u);
 
-    fx.stopEmitter("E1");
-    fx.stopEmitter("SparkEmitter1");
+    e1.stop();
+    spark.stop();
     fx.releaseAll();
     EXPECT_EQ(fx.emitterCount(), 0u);
     EXPECT_EQ(fx.particleTypeCount(), 0u);
@@ -294,22 +302,123 @@ TEST_F(Effects, ReleaseEverythingLeavesNothingAndTheSameNamesCanBeMadeAgain) {
 
 TEST_F(Effects, AnEmitterWhoseGroupWentIsGoneAndFreesItsName) {
   auto stars = std::make_unique<Group>();
-  fx.createEmitter("E1", 0, 0, 0, false, true);
-  fx.createParticleType("T", {});
-  fx.attachParticleType("E1", "T", 10, 1000, 0);
-  fx.moveEmitterInto("E1", *stars);
-  fx.startEmitter("E1");
+  EmitterHandle e1 = fx.createEmitter({.name = "E1", .looping = true});
+  const ParticleTypeHandle type = fx.createParticleType("T", {});
+  e1.attach(type, {10, 1000, 0});
+  e1.moveInto(*stars);
+  e1.start();
   frames(2);
   stars.reset();
   EXPECT_FALSE(fx.isEmitterActive("E1"));
-  EXPECT_FALSE(fx.startEmitter("E1"));
+  e1.start();
+  EXPECT_FALSE(e1.isActive());
   frames(2);
   EXPECT_EQ(fx.emitterCount(), 0u);
-  EXPECT_TRUE(fx.createEmitter("E1", 0, 0, 0, false, true));
+  EXPECT_TRUE(fx.createEmitter({.name = "E1", .looping = true}));
+}
+
+// Every way a handle lets go of its emitter: dropped, reset, assigned over. What it owned goes
+// at once, object and particles with it, and its name is free again; a moved handle keeps it.
+TEST_F(Effects, AnEmitterGoesWithTheHandleThatOwnsIt) {
+  Group stars;
+  const ParticleTypeHandle type = fx.createParticleType("T", {});
+  auto running = [&](const char* name, bool intoStars) {
+    EmitterHandle handle = fx.createEmitter({.name = name, .looping = true});
+    handle.attach(type, {30, 1000, 0});
+    if (intoStars) handle.moveInto(stars);
+    handle.start();
+    return handle;
+  };
+  struct Case {
+    const char* how;
+    void (*letGo)(EmitterHandle&);
+  };
+  const Case cases[] = {
+      {"dropped", [](EmitterHandle& h) { EmitterHandle dropped = std::move(h); }},
+      {"reset", [](EmitterHandle& h) { h.reset(); }},
+      {"assigned over", [](EmitterHandle& h) { h = EmitterHandle{}; }},
+  };
+  for (const Case& c : cases) {
+    for (bool intoStars : {false, true}) {
+      SCOPED_TRACE(std::string(c.how) + (intoStars ? " in a scene's group" : " in the default layer"));
+      EmitterHandle handle = running("E", intoStars);
+      frames(3);
+      ASSERT_GT(fx.particleCount("E"), 0u);
+      c.letGo(handle);
+      EXPECT_FALSE(handle);
+      EXPECT_EQ(fx.emitterCount(), 0u);
+      EXPECT_EQ(fx.particleCount(), 0u);
+      EXPECT_EQ(fx.defaultLayer().numChildren() + stars.numChildren(), 0u);
+      frames(1);
+      EXPECT_TRUE(fx.createEmitter({.name = "E"}));  // made and dropped again at once
+    }
+  }
+  EmitterHandle first = running("E", false);
+  EmitterHandle moved = std::move(first);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(moved.isActive());
+  frames(1);
+  EXPECT_GT(moved.particleCount(), 0u);
+}
+
+TEST_F(Effects, AHandleOutlivedByItsEmitterNeverReachesALaterOneOfTheSameName) {
+  EmitterHandle old = fx.createEmitter({.name = "SparkEmitter1"});
+  ParticleTypeHandle oldType = fx.createParticleType("Sparks1", sparks());
+  fx.releaseAll();  // someone else empties the facility
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(oldType);
+
+  EmitterHandle later = fx.createEmitter({.name = "SparkEmitter1", .position = {10, 20}});
+  ParticleTypeHandle laterType = fx.createParticleType("Sparks1", sparks());
+  ASSERT_TRUE(later.attach(laterType, {50, 100, 0}));
+  old.start();
+  EXPECT_FALSE(oldType.setStartColor(1, 2, 3));
+  EXPECT_FALSE(old.follow(nullptr));
+  EXPECT_FALSE(later.isActive());
+  EXPECT_EQ(fx.particleType("Sparks1")->startColor.r, 100);
+  old.reset();
+  oldType.reset();
+  EXPECT_EQ(fx.emitterCount(), 1u);
+  EXPECT_EQ(fx.particleTypeCount(), 1u);
+  EXPECT_EQ(later.object()->x(), 10);
+}
+
+TEST(EffectsHandles, HandlesThatOutliveTheFacilityHoldNothing) {
+  EmitterHandle emitter;
+  ParticleTypeHandle type;
+  {
+    ParticleEffects fx;
+    emitter = fx.createEmitter({.name = "E"});
+    type = fx.createParticleType("T", {});
+    ASSERT_TRUE(emitter.attach(type, {10, 100, 0}));
+  }
+  EXPECT_FALSE(emitter);
+  EXPECT_FALSE(type);
+  emitter.start();
+  EXPECT_EQ(emitter.particleCount(), 0u);
+  emitter.reset();
+  type.reset();
+}
+
+TEST_F(Effects, AnEmitterKeepsEmittingATypeWhoseHandleWentFirst) {
+  EmitterHandle e = fx.createEmitter({.name = "E"});
+  ParticleParams p;
+  p.image = "dust.png";
+  ParticleTypeHandle type = fx.createParticleType("T", p);
+  e.attach(type, {30, 1000, 0});
+  e.start();
+  frames(2);
+  type.reset();
+  EXPECT_EQ(fx.particleType("T"), nullptr);
+  EXPECT_TRUE(fx.createParticleType("T", {}));  // the name is free again
+  frames(3);
+  const auto images = drawnImages(fx.defaultLayer());
+  ASSERT_EQ(images.size(), e.particleCount());
+  for (const auto& c : images) EXPECT_EQ(c.file, "dust.png");
 }
 
 TEST_F(Effects, AWarmedUpFacilityAllocatesNoMoreParticleMemory) {
-  fx.createEmitter("E1", 300, 40, 0, false, true);
+  EmitterHandle e1 = fx.createEmitter({.name = "E1", .position = {300, 40}, .looping = true});
   ParticleParams dust;
   dust.speed = 50;
   dust.speedVariation = 25;
@@ -317,17 +426,17 @@ TEST_F(Effects, AWarmedUpFacilityAllocatesNoMoreParticleMemory) {
   dust.weight = 0.2f;
   dust.removeOffScreen = true;
   dust.lifeSpan = 4000;
-  fx.createParticleType("FairyDust", dust);
-  fx.attachParticleType("E1", "FairyDust", 10, 99999, 0);
-  fx.createEmitter("SparkEmitter1", 300, 512, 0, false, false);
-  fx.createParticleType("Sparks1", sparks());
-  fx.attachParticleType("SparkEmitter1", "Sparks1", 50, 100, 0);
-  fx.startEmitter("E1");
+  const ParticleTypeHandle dustType = fx.createParticleType("FairyDust", dust);
+  e1.attach(dustType, {10, 99999, 0});
+  EmitterHandle spark = fx.createEmitter({.name = "SparkEmitter1", .position = {300, 512}});
+  ParticleTypeHandle sparkType = fx.createParticleType("Sparks1", sparks());
+  spark.attach(sparkType, {50, 100, 0});
+  e1.start();
 
   auto cycle = [&] {
     for (int burst = 0; burst < 20; ++burst) {
-      fx.setStartColor("Sparks1", 150, static_cast<std::uint8_t>(150 + burst % 6), 155);
-      fx.startEmitter("SparkEmitter1");
+      sparkType.setStartColor(150, static_cast<std::uint8_t>(150 + burst % 6), 155);
+      spark.start();
       frames(20);
     }
   };

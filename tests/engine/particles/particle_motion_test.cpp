@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "engine/particles/particle_effects.h"
+#include "tests/engine/particles/running_emitter.h"
 
 namespace tiltwick::engine {
 namespace {
+
+using test_support::RunningEmitter;
+using test_support::startEmitting;
 
 constexpr double frame = 1000.0 / 30.0;
 
@@ -14,10 +18,10 @@ constexpr double frame = 1000.0 / 30.0;
 class OneParticle : public ::testing::Test {
  protected:
   void emit(const ParticleParams& p, float emitterRotation = 0) {
-    ASSERT_TRUE(fx.createEmitter("E", 300, 500, emitterRotation, false, false));
-    ASSERT_TRUE(fx.createParticleType("T", p));
-    ASSERT_TRUE(fx.attachParticleType("E", "T", 1, 1, 0));  // exactly one particle
-    fx.startEmitter("E");
+    running = startEmitting(fx, p, {.name = "E", .position = {300, 500}, .rotation = emitterRotation},
+                            {1, 1, 0});  // exactly one particle
+    ASSERT_TRUE(running.emitter);
+    ASSERT_TRUE(running.type);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) fx.update(frame);
@@ -25,17 +29,16 @@ class OneParticle : public ::testing::Test {
   const ParticleArrays& arrays() const { return fx.emitterObject("E")->particles(); }
   float speed() const { return std::hypot(arrays().vx[0], arrays().vy[0]); }
   ParticleEffects fx;
+  RunningEmitter running;
 };
 
 TEST_F(OneParticle, LivesItsLifeSpanToWithinAFrame) {
   for (float life : {100.0f, 500.0f, 4000.0f}) {
     ParticleEffects effects;
-    effects.createEmitter("E", 300, 500, 0, false, false);
     ParticleParams p;
     p.lifeSpan = life;
-    effects.createParticleType("T", p);
-    effects.attachParticleType("E", "T", 1, 1, 0);
-    effects.startEmitter("E");
+    const RunningEmitter one =
+        startEmitting(effects, p, {.name = "E", .position = {300, 500}}, {1, 1, 0});
     int framesAlive = 0;
     for (int i = 0; i < 1000; ++i) {
       effects.update(frame);
@@ -61,13 +64,11 @@ TEST_F(OneParticle, TheBaseDirectionIsUpUnlessTheEmitterTurnsIt) {
       {false, 0, 0, -1}, {false, 90, 0, -1}, {true, 90, 1, 0}, {true, 180, 0, 1}};
   for (const auto& c : cases) {
     ParticleEffects effects;
-    effects.createEmitter("E", 300, 500, c.emitterRotation, false, false);
     ParticleParams p;
     p.speed = 100;
     p.directionFromEmitter = c.fromEmitter;
-    effects.createParticleType("T", p);
-    effects.attachParticleType("E", "T", 1, 1, 0);
-    effects.startEmitter("E");
+    const RunningEmitter one =
+        startEmitting(effects, p, {.name = "E", .position = {300, 500}, .rotation = c.emitterRotation}, {1, 1, 0});
     effects.update(frame);
     const auto& a = effects.emitterObject("E")->particles();
     EXPECT_NEAR(a.vx[0], 100 * c.dx, 1e-3) << c.emitterRotation;
@@ -145,15 +146,13 @@ TEST_F(OneParticle, TurnsAtItsRotationChangeOrFacesItsTravel) {
   EXPECT_NEAR(arrays().rotation[0], 10 + 45, 0.1);
 
   ParticleEffects effects;
-  effects.createEmitter("E", 300, 500, 0, false, false);
   ParticleParams facing;
   facing.speed = 100;
   facing.direction = 0;
   facing.weight = 1;  // the path bends downwards, and the particle with it
   facing.faceTravel = true;
-  effects.createParticleType("T", facing);
-  effects.attachParticleType("E", "T", 1, 1, 0);
-  effects.startEmitter("E");
+  const RunningEmitter facingOne =
+      startEmitting(effects, facing, {.name = "E", .position = {300, 500}}, {1, 1, 0});
   for (int i = 0; i < 10; ++i) effects.update(frame);
   const auto& a = effects.emitterObject("E")->particles();
   EXPECT_NEAR(a.rotation[0], std::atan2(a.vy[0], a.vx[0]) * 180 / M_PI, 1e-3);
@@ -163,16 +162,14 @@ TEST_F(OneParticle, TurnsAtItsRotationChangeOrFacesItsTravel) {
 TEST_F(OneParticle, OneThatLeavesTheScreenIsRemovedWhenItsTypeAsksForIt) {
   for (bool remove : {true, false}) {
     ParticleEffects effects;
-    effects.createEmitter("E", 590, 500, 0, false, false);
     ParticleParams p;
     p.speed = 3000;
     p.direction = 0;
     p.imageSize = {24, 24};
     p.removeOffScreen = remove;
     p.lifeSpan = 10000;
-    effects.createParticleType("T", p);
-    effects.attachParticleType("E", "T", 1, 1, 0);
-    effects.startEmitter("E");
+    const RunningEmitter one =
+        startEmitting(effects, p, {.name = "E", .position = {590, 500}}, {1, 1, 0});
     effects.update(frame);
     effects.update(frame);
     EXPECT_EQ(effects.particleCount(), remove ? 0u : 1u) << remove;
@@ -186,15 +183,14 @@ TEST_F(OneParticle, TheScreenTestIsInContentPoints) {
   ParticleParams p;
   p.removeOffScreen = true;
   emit(p);
-  fx.emitterObject("E")->setX(10);
-  fx.moveEmitterInto("E", scene);
+  running.emitter.object()->setX(10);
+  running.emitter.moveInto(scene);
   frames(1);
   EXPECT_EQ(fx.particleCount(), 0u);
 }
 
 TEST(ParticleVariation, RandomPartsStayWithinTheirRanges) {
   ParticleEffects fx;
-  fx.createEmitter("E", 300, 500, 0, false, false);
   ParticleParams p;
   p.speed = 50;
   p.speedVariation = 25;
@@ -205,9 +201,8 @@ TEST(ParticleVariation, RandomPartsStayWithinTheirRanges) {
   p.scaleVariation = 0.5f;
   p.rotationVariation = 360;
   p.lifeSpan = 100000;
-  fx.createParticleType("T", p);
-  fx.attachParticleType("E", "T", 1000, 200, 0);
-  fx.startEmitter("E");
+  const RunningEmitter running =
+      startEmitting(fx, p, {.name = "E", .position = {300, 500}}, {1000, 200, 0});
   fx.update(0.001);  // born, barely moved
   const auto& a = fx.emitterObject("E")->particles();
   ASSERT_EQ(a.size(), 1u);
@@ -237,13 +232,11 @@ TEST(ParticleVariation, TheSameSeedGivesTheSameParticles) {
   auto run = [](std::uint32_t seed) {
     ParticleEffects fx;
     fx.seed(seed);
-    fx.createEmitter("E", 300, 500, 0, false, false);
     ParticleParams p;
     p.speed = 450;
     p.directionSpread = 360;
-    fx.createParticleType("T", p);
-    fx.attachParticleType("E", "T", 50, 100, 0);
-    fx.startEmitter("E");
+    const RunningEmitter one =
+        startEmitting(fx, p, {.name = "E", .position = {300, 500}}, {50, 100, 0});
     for (int i = 0; i < 5; ++i) fx.update(frame);
     const auto& a = fx.emitterObject("E")->particles();
     return std::vector<float>(a.x.begin(), a.x.begin() + static_cast<std::ptrdiff_t>(a.size()));
