@@ -50,6 +50,11 @@ struct Contact {
   Body* other;
   std::string otherName;
   Watch<DisplayObject> otherObject;
+  // Each body's linear velocity (points per second) as the phase happened, inside the step: for a
+  // began contact, the speed the bodies met at, before the solver bounced them apart. The bodies'
+  // own linearVelocity() is read after the whole frame.
+  Point selfVelocity{};
+  Point otherVelocity{};
 };
 
 using CollisionListener = std::function<void(const Contact&)>;

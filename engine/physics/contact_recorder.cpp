@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/units.h"
+
 namespace tiltwick::engine::physics {
 namespace {
 
@@ -18,7 +20,10 @@ ContactRecorder::PairKey ContactRecorder::keyOf(const b2Contact* contact) {
 }
 
 RecordedContact ContactRecorder::describe(b2Contact* contact, ContactPhase phase) {
-  return {phase, contact->GetFixtureA()->GetUserData().pointer, contact->GetFixtureB()->GetUserData().pointer};
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  return {phase, a->GetUserData().pointer, b->GetUserData().pointer, toPoints(a->GetBody()->GetLinearVelocity()),
+          toPoints(b->GetBody()->GetLinearVelocity())};
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {

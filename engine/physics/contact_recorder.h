@@ -7,11 +7,16 @@
 // ended outside a step is therefore held back: if the pair touches again within two steps nothing is
 // reported, otherwise its "ended" is reported then. Contacts ended because a body is being destroyed are
 // dropped: the other party is gone.
+//
+// Each record keeps both bodies' linear velocities as Box2D reported the phase: a contact begins in the
+// step's collide phase, or at a time of impact, before the solver has answered it, so a bounce is not in
+// them yet.
 #include <box2d/box2d.h>
 
 #include <utility>
 #include <vector>
 
+#include "engine/display/geometry.h"
 #include "engine/physics/contact_types.h"
 
 namespace tiltwick::engine::physics {
@@ -20,6 +25,9 @@ struct RecordedContact {
   ContactPhase phase;
   BodyId a;
   BodyId b;
+  // Points per second, as the phase happened.
+  Point velocityA;
+  Point velocityB;
 };
 
 class ContactRecorder : public b2ContactListener {

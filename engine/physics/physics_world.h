@@ -6,7 +6,8 @@
 // the listener of its first body, then of its second. Listeners run after the step with the world free,
 // so whatever they change (type, sensor flag, velocities, poses, joints, removals) applies at once. A
 // removed body's own memory is kept until the dispatch is over, so the Contact handed to a listener
-// stays valid; contacts that name a removed body are skipped.
+// stays valid; contacts that name a removed body are skipped. Each contact carries both bodies'
+// velocities from the moment it began or ended, since by the dispatch the solver has moved them on.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,9 @@ struct ContactLogEntry {
   std::string nameB;
   Watch<Body> bodyA;
   Watch<Body> bodyB;
+  // As the contact's listeners hear them (Contact::selfVelocity).
+  Point velocityA;
+  Point velocityB;
 };
 
 class PhysicsWorld {

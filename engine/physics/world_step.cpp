@@ -49,7 +49,7 @@ void PhysicsWorld::step() {
   for (const RecordedContact& c : contacts) {
     Body* a = findAlive(c.a);
     Body* b = findAlive(c.b);
-    lastContacts_.push_back({c.phase, a ? a->name() : "", b ? b->name() : "", a, b});
+    lastContacts_.push_back({c.phase, a ? a->name() : "", b ? b->name() : "", a, b, c.velocityA, c.velocityB});
   }
   dispatchContacts(contacts);
 }
@@ -70,17 +70,19 @@ void PhysicsWorld::moveObjectsToBodies() {
 }
 
 void PhysicsWorld::dispatchContacts(const std::vector<RecordedContact>& contacts) {
-  const auto deliver = [this](BodyId selfId, BodyId otherId, ContactPhase phase) {
+  const auto deliver = [this](BodyId selfId, BodyId otherId, ContactPhase phase, Point selfVelocity,
+                               Point otherVelocity) {
     Body* self = findAlive(selfId);
     Body* other = findAlive(otherId);
     if (!self || !other || !self->collisionListener()) return;
     const CollisionListener listener = self->collisionListener();  // the call may replace or remove it
-    const Contact contact{phase, self, other, other->name(), Watch<DisplayObject>(other->object())};
+    const Contact contact{phase, self, other, other->name(), Watch<DisplayObject>(other->object()), selfVelocity,
+                          otherVelocity};
     listener(contact);
   };
   for (const RecordedContact& c : contacts) {
-    deliver(c.a, c.b, c.phase);
-    deliver(c.b, c.a, c.phase);
+    deliver(c.a, c.b, c.phase, c.velocityA, c.velocityB);
+    deliver(c.b, c.a, c.phase, c.velocityB, c.velocityA);
   }
 }
 

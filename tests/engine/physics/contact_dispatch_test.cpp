@@ -118,6 +118,44 @@ TEST_F(Landing, AContactATypeChangeEndsIsReportedEnded) {
   EXPECT_EQ(log.back(), "floor:ended:ball");
 }
 
+// Both bodies' velocities come with the contact as they met: a ball that bounces back off the floor
+// in the same step is heard still falling, whether the contact began in a sub-step's collide phase
+// (the slow ball, already within touching distance) or at a time of impact (the fast one).
+TEST_F(Landing, AContactCarriesTheVelocitiesTheBodiesMetAtNotThoseAfterTheBounce) {
+  world.setGravity(0, 0);
+  ballObject->removeSelf();
+  BodyDef bouncy = def(BodyType::dynamicBody);
+  bouncy.fixtures = {circleRecord(10, 1.0f)};
+  bouncy.bullet = true;
+  for (const float speed : {60.0f, 600.0f, 3000.0f}) {
+    SCOPED_TRACE("speed " + std::to_string(speed));
+    // Half a frame above the floor: it lands and leaves again within the first frame.
+    Circle* ball = circle(300, 490 - 10 - speed / 60 + 0.1f, 10, "ball");
+    Body& body = world.addBody(*ball, bouncy);
+    body.setLinearVelocity(40, speed);
+    std::vector<Contact> heardByBall, heardByFloor;
+    body.setCollisionListener([&](const Contact& c) { heardByBall.push_back(c); });
+    floorBody->setCollisionListener([&](const Contact& c) { heardByFloor.push_back(c); });
+    world.step();
+    ASSERT_FALSE(heardByBall.empty());
+    ASSERT_EQ(heardByBall[0].phase, ContactPhase::began);
+    EXPECT_NEAR(heardByBall[0].selfVelocity.x, 40, 0.01f);
+    EXPECT_NEAR(heardByBall[0].selfVelocity.y, speed, 0.01f);
+    EXPECT_FLOAT_EQ(heardByBall[0].otherVelocity.x, 0);
+    EXPECT_FLOAT_EQ(heardByBall[0].otherVelocity.y, 0);
+    EXPECT_LT(body.linearVelocity().y, 0) << "bounced by the end of the frame";
+    ASSERT_FALSE(heardByFloor.empty());
+    EXPECT_FLOAT_EQ(heardByFloor[0].selfVelocity.y, 0);
+    EXPECT_FLOAT_EQ(heardByFloor[0].otherVelocity.x, heardByBall[0].selfVelocity.x);
+    EXPECT_FLOAT_EQ(heardByFloor[0].otherVelocity.y, heardByBall[0].selfVelocity.y);
+    // Ended: as they parted, the ball already on its way up.
+    for (int i = 0; i < 5 && heardByBall.back().phase != ContactPhase::ended; ++i) world.step();
+    ASSERT_EQ(heardByBall.back().phase, ContactPhase::ended);
+    EXPECT_LT(heardByBall.back().selfVelocity.y, 0);
+    ball->removeSelf();
+  }
+}
+
 struct HandlerCase {
   const char* what;
   std::function<void(PhysicsWorld&, const Contact&)> act;
