@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "table/table_files.h"
+
 namespace tiltwick::table {
 namespace {
 
@@ -148,15 +150,9 @@ std::string formatLayout(const BlockLayout& layout) {
 
 BlockLayout parseLayout(std::string_view text, const BlockGrid& grid) {
   BlockLayout layout(grid);
-  if (text.empty()) return layout;
-  std::size_t start = 0;
-  for (int index = 1; index <= cellCount(grid); ++index) {
-    const std::size_t comma = text.find(',', start);
-    const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
-    layout.setBlockAtIndex(index, cellValueOf(text.substr(start, end - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+  const std::vector<std::string> values = splitString(std::string(text), ',');
+  const std::size_t read = std::min(values.size(), static_cast<std::size_t>(cellCount(grid)));
+  for (std::size_t i = 0; i < read; ++i) layout.setBlockAtIndex(static_cast<int>(i) + 1, cellValueOf(values[i]));
   return layout;
 }
 

@@ -259,6 +259,10 @@ TEST(LayoutText, ReadingTheMainGridToleratesAnyText) {
       {"values after the last cell", fields(190, {{186, "4"}, {188, "5"}, {190, "6"}}),
        {{186, 4}}},
       {"outside the edit mask", fields(187, {{1, "5"}, {12, "6"}}), {{1, 5}, {12, 6}}},
+      // Split as the table splits every text: a leading comma gives no empty first value, so value
+      // k still lands in cell k; a second comma right after it is an empty first value.
+      {"a leading comma", "," + fields(187, {{1, "3"}, {14, "12"}, {187, "7"}}), {{1, 3}, {14, 12}, {187, 7}}},
+      {"two leading commas", ",," + fields(187, {{14, "12"}}), {{15, 12}}},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.what);
