@@ -23,7 +23,7 @@ constexpr double kRatingOfferDelayMs = 1000;
 void TableScene::showStars(int result) { stars_->showStars(result, state_.gameResult, state_.loadedHighScore); }
 
 void TableScene::playContactSound(float speed) {
-  if (const auto index = hitSoundIndex(speed, variant_.hitThresholds)) engine_.audio().play(sounds_.hits[*index]);
+  if (const auto index = hitSoundIndex(speed, variant_.hitSounds)) engine_.audio().play(sounds_.hits[*index]);
 }
 
 void TableScene::onBlockHit(const physics::Contact& contact) {

@@ -117,7 +117,7 @@ void TableScene::startPhysics() {
   engine_.physics().setGravity(0, tuning::kGravityY);
 }
 
-void TableScene::loadSounds() { sounds_.load(engine_.audio()); }
+void TableScene::loadSounds() { sounds_.load(engine_.audio(), variant_.hitSounds); }
 
 void TableScene::installHandlers() {
   plunger_->installTouch();
@@ -236,7 +236,8 @@ void TableScene::onBallCollision(const physics::Contact& contact) {
       leftFlipper_->onBallBegan();
     else if (right && !rightFlipper_->isHeld())
       rightFlipper_->onBallBegan();
-    playContactSound(speedOf(contact.self->linearVelocity()));
+    // The speed the ball met it at: by now the solver has bounced it off.
+    playContactSound(speedOf(contact.selfVelocity));
     if (PlacedBlocks::asPlacedBlock(contact.otherObject.get())) onBlockHit(contact);
   } else {
     if (isBody(other, laneGate_->body())) laneGate_->close();

@@ -4,11 +4,10 @@
 
 namespace tiltwick::table {
 
-void TableSounds::load(engine::Audio& audio) {
+void TableSounds::load(engine::Audio& audio, const HitSoundTable& hitSounds) {
   blockOut = audio.loadSound("soundfx_score_1.wav");
   newBest = audio.loadSound("sound-chime-02.wav");
-  for (std::size_t i = 0; i < hits.size(); ++i)
-    hits[i] = audio.loadSound("soundfx_hit_0" + std::to_string(i + 1) + ".wav");
+  for (std::size_t i = 0; i < hits.size(); ++i) hits[i] = audio.loadSound(std::string(hitSounds[i].file));
   buttonPress = audio.loadSound("sound-buttonpress-2.wav");
   gameOver = audio.loadSound("soundfx_beepdrop-1.wav");
   launch = audio.loadSound("soundfx_boing-2.wav");

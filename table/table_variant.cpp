@@ -16,7 +16,7 @@ TableVariant TableVariant::largeBlocks(std::string sceneName, const LevelSlot& s
   variant.slot = slot;
   variant.editor = BlockEditorOptions::largeBlocks();
   variant.decoration = kRoundPostDecoration;
-  variant.hitThresholds = kLargeBlockHitThresholds;
+  variant.hitSounds = kLargeBlockHitSounds;
   variant.offersRating = false;
   variant.blocksAboveMenuOverlay = true;
   variant.plungerReset = PlungerResetTrigger::anyBody;

@@ -20,7 +20,7 @@ struct TableVariant {
   // The grid, its squares and blocks, the selection frame and the close button.
   BlockEditorOptions editor;
   DecorationLook decoration = kPostDecoration;
-  HitThresholds hitThresholds = kTableHitThresholds;
+  HitSoundTable hitSounds = kTableHitSounds;
   // The rating prompt after a new best.
   bool offersRating = false;
   // Neither a grid touch nor a layout load raises the menu overlay, so blocks added since the

@@ -1,11 +1,10 @@
 // The large-block table "level1-big-blocks" against level 1's own table: its editor and layout
-// file, its decoration, the reset sensor, the flippers freed every frame, the softer contact
-// sounds, the blocks above the menu overlay, EDIT LEVEL, REPLAY through the loader and the
-// timers and tweens that outlive its leave until clean.
+// file, its decoration, the reset sensor, the flippers freed every frame, the blocks above the
+// menu overlay, EDIT LEVEL, REPLAY through the loader and the timers and tweens that outlive its
+// leave until clean. Its softer contact sounds are heard in contact_sounds_test.cpp.
 #include <gtest/gtest.h>
 
 #include "engine/timing/frame_rate.h"
-#include "table/hit_sounds.h"
 #include "tests/table/game_flow_fixture.h"
 
 namespace tiltwick::table::test {
@@ -231,51 +230,6 @@ TEST_F(LargeBlockTable, AFlipperNotHeldIsDynamicAgainOnTheNextFrame) {
     EXPECT_FLOAT_EQ(left.paddle().rotation(), 35);
     EXPECT_EQ(left.body()->type(), afterAFrame);
     EXPECT_EQ(g.scene().rightFlipper().body()->type(), BodyType::dynamicBody);
-  }
-}
-
-TEST_F(LargeBlockTable, ContactSoundsHearSofterTouches) {
-  f.enter(kLargeScene, 1);
-  const HitThresholds& thresholds = scene().variant().hitThresholds;
-  const std::pair<float, const char*> boundaries[] = {
-      {1100.5f, "soundfx_hit_01.wav"}, {1100, "soundfx_hit_02.wav"}, {600.5f, "soundfx_hit_03.wav"},
-      {600, "soundfx_hit_04.wav"},     {200.5f, "soundfx_hit_04.wav"}, {200, "soundfx_hit_05.wav"},
-      {20.5f, "soundfx_hit_05.wav"},   {20, nullptr},                  {0, nullptr}};
-  for (const auto& [speed, sound] : boundaries) {
-    const std::optional<std::string_view> chosen = hitSoundFor(speed, thresholds);
-    if (sound)
-      EXPECT_EQ(chosen, std::string_view(sound)) << speed;
-    else
-      EXPECT_FALSE(chosen.has_value()) << speed;
-  }
-
-  // The ball's contacts play by those bounds here and by the harder ones on level 1's table.
-  struct Case {
-    const char* scene;
-    float speed;
-    const char* sound;
-  };
-  const Case cases[] = {{kMainScene, 50, nullptr},
-                        {kLargeScene, 50, "soundfx_hit_05.wav"},
-                        {kMainScene, 250, "soundfx_hit_05.wav"},
-                        {kLargeScene, 250, "soundfx_hit_04.wav"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.speed));
-    TableFixture g;
-    g.enter(c.scene, 1);
-    g.ballBody().setLinearVelocity(0, -c.speed);
-    g.h.audio().clearPlays();
-    engine::Image* decoration = g.scene().bodies().decoration;
-    Contact contact{ContactPhase::began, &g.ballBody(), g.engine().physics().bodyOf(*decoration), "object",
-                    decoration};
-    g.scene().onBallCollision(contact);
-    const auto& plays = g.h.audio().plays();
-    if (c.sound) {
-      ASSERT_EQ(plays.size(), 1u);
-      EXPECT_EQ(plays[0].fileName, c.sound);
-    } else {
-      EXPECT_TRUE(plays.empty());
-    }
   }
 }
 
