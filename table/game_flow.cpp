@@ -43,9 +43,9 @@ void TableScene::onBlockHit(const physics::Contact& contact) {
   if (state_.gameResult < state_.loadedHighScore) {
     // Written at once, so a leave before the banner keeps it; loadedHighScore stays the best to beat.
     files_.writeHighScoreFile(state_.gameResult);
-    scope().frameTimer(kEndOfBallDelaySeconds, [this] { showNewBest(); });
+    pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showNewBest(); });
   } else {
-    scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
+    pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
   }
 }
 
@@ -56,7 +56,7 @@ void TableScene::onDrainSensor(const physics::Contact& contact) {
     ball->setLinearDamping(kDrainDamping);
     ball->setAngularDamping(kDrainDamping);
   }
-  scope().frameTimer(kEndOfBallDelaySeconds, [this] { respawnBall(); });
+  pendingPutBack_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { respawnBall(); });
   advanceBall();
 }
 
@@ -67,9 +67,9 @@ void TableScene::advanceBall() {
   if (state_.currentBall == state_.ballsPerGame + 1) {
     // The counter keeps reading 4 of 4; the banner is chosen by the best as the game knew it.
     if (state_.loadedHighScore < kNoBestResult)
-      scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
+      pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
     else
-      scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelFailed(); });
+      pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelFailed(); });
     return;
   }
   hud_->setBallCount(state_.displayedBall, state_.ballsPerGame);
@@ -120,6 +120,7 @@ void TableScene::offerRatingLater() {
 void TableScene::editLevel() {
   // The overlay has played the click.
   if (leaving_) return;
+  cancelPendingPutBackAndBanner();
   openEditor();
   overlay_->hide();
   overlay_->raise();
@@ -138,6 +139,13 @@ void TableScene::editLevel() {
   hud_->setBallCount(state_.displayedBall, state_.ballsPerGame);
   effects_->stopStarDust();
   loadLayout();
+}
+
+void TableScene::cancelPendingPutBackAndBanner() {
+  // The game left ends here: its put-back would pull a relaunched ball back to the plunger, and
+  // its banner (and a new best's rating offer) would come over the editor. Its best is saved.
+  pendingPutBack_.cancel();
+  pendingBanner_.cancel();
 }
 
 void TableScene::commitLayout(const BlockLayout& layout) {

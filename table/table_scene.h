@@ -123,6 +123,8 @@ class TableScene : public engine::Scene {
   void showLevelFailed();
   void offerRatingLater();
   void editLevel();
+  // The put-back and the end-of-game banner still due from the game EDIT LEVEL leaves.
+  void cancelPendingPutBackAndBanner();
   // Saves the layout the editor changed and resets the game and the best.
   void commitLayout(const BlockLayout& layout);
   // The layout: the editor opens, with the gate closed, when it holds no block.
@@ -169,6 +171,9 @@ class TableScene : public engine::Scene {
   std::unique_ptr<BlockEditor> editor_;
   std::unique_ptr<MenuOverlay> overlay_;
 
+  // Due from onDrainSensor, and from the last block or the fourth ball.
+  engine::TaskRef pendingPutBack_;
+  engine::TaskRef pendingBanner_;
   long collections_ = 0;
   bool leaving_ = false;
 };

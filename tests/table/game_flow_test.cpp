@@ -21,6 +21,18 @@ class GameFlow : public GameFlowTest {
     const GridCell cell = cellOfIndex(mainBlockGrid(), index);
     hitBlockAt(cell.row, cell.column, speed);
   }
+  // The game of the layout in cells A and B ended, with the menu overlay opened beforehand so
+  // that EDIT LEVEL can follow before the banner.
+  void clearTheLayout() {
+    tapMenuButton();
+    hitCell(kCellA);
+    hitCell(kCellB);
+  }
+  void loseTheLastBall() {
+    for (int ball = 1; ball <= 3; ++ball) drainBall();
+    tapMenuButton();
+    drainBall(0);
+  }
   void expectNoBanner() {
     EXPECT_FALSE(banner(OverlayBanner::newBest));
     EXPECT_FALSE(banner(OverlayBanner::complete));
@@ -258,7 +270,7 @@ TEST_F(GameFlow, EditLevelInTheMiddleOfAGameResetsItAndBringsTheBlocksBack) {
   EXPECT_EQ(state().loadedHighScore, 3);  // a game broken off leaves the best as it was
   EXPECT_EQ(file("level1highscore.txt"), "3");
   EXPECT_EQ(starAlphas(), (std::vector<float>{1, 1, 0.25f, 0.25f}));
-  // The put-back still pending from the drain runs, and finds the ball where EDIT LEVEL put it.
+  // The put-back due from the drain went with the game: the ball stays where EDIT LEVEL put it.
   f.h.step(60);
   EXPECT_NEAR(f.ball().x, kBallStartX, 1);
   EXPECT_LT(f.ball().y, 700);
@@ -304,6 +316,74 @@ TEST_F(GameFlow, EditLevelAfterANewBestMakesItTheBestToBeat) {
   f.h.step(60);
   EXPECT_TRUE(banner(OverlayBanner::newBest));
   EXPECT_EQ(starAlphas(), kAllLit);
+}
+
+// EDIT LEVEL leaves the game behind: a put-back still due from its drain would pull the ball,
+// relaunched meanwhile, back to the plunger.
+TEST_F(GameFlow, EditLevelCancelsThePutBackOfTheGameItLeaves) {
+  startGame({{kCellA, 4}, {kCellB, 9}});
+  drainBall(0);
+  ASSERT_TRUE(state().ballLost);
+  tapMenuButton();
+  tapEditLevel();
+  tapCloseEditor();
+  ASSERT_FALSE(scene().isEditorOpen());
+  f.launch(100);
+  // Frame by frame well past the time the put-back was due: once out through the one-way gate, the
+  // ball never stands in the shooter lane again.
+  bool leftTheLane = false;
+  for (int frame = 0; frame < 70; ++frame) {
+    f.h.step();
+    if (!inShooterLane(f.ball()))
+      leftTheLane = true;
+    else
+      EXPECT_FALSE(leftTheLane) << "put back on frame " << frame;
+  }
+  EXPECT_TRUE(leftTheLane);
+  EXPECT_FALSE(state().ballLost);
+}
+
+// Nor does the banner of the game left come over the freshly opened editor, with its sound and,
+// after a new best in level 1, its rating offer; the best is already saved. The scene's other
+// timers run on.
+TEST_F(GameFlow, EditLevelCancelsTheBannerOfTheGameItLeavesAndNothingElse) {
+  struct Case {
+    const char* what;
+    bool byLosingTheBalls;
+    const char* bestAfter;
+  };
+  const Case cases[] = {
+      {"the last block on the first ball", false, "1"},
+      {"the fourth ball lost", true, "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame({{kCellA, 4}, {kCellB, 9}}, 1, "5");
+    const int offers = rating.offers;
+    if (c.byLosingTheBalls)
+      loseTheLastBall();
+    else
+      clearTheLayout();
+    ASSERT_FALSE(scene().gameInProgress());
+    f.h.step(30);
+    const long collections = scene().collectionsRun();
+    f.h.audio().clearPlays();
+    tapEditLevel();
+    ASSERT_TRUE(scene().isEditorOpen());
+    f.h.step(120);
+    expectNoBanner();
+    EXPECT_FALSE(scene().overlay().isShown());
+    EXPECT_EQ(played(kChime), 0);
+    EXPECT_EQ(played(kDrop), 0);
+    EXPECT_EQ(rating.offers, offers);
+    EXPECT_EQ(file("level1highscore.txt"), c.bestAfter);
+    EXPECT_EQ(scene().collectionsRun(), collections + 4);
+    // The next game ends with its own banner.
+    tapCloseEditor();
+    clearTheLayout();
+    f.h.step(60);
+    EXPECT_TRUE(scene().overlay().isShown());
+  }
 }
 
 TEST_F(GameFlow, StaleBestOnlyBeatenByFewerBallsThanTheFileHolds) {
