@@ -148,6 +148,11 @@ void TableScene::cancelPendingPutBackAndBanner() {
   pendingBanner_.cancel();
 }
 
+void TableScene::onEditorClosed() {
+  // An edit touches neither the drain latch nor the ball; a put-back still due brings it itself.
+  if (state_.ballLost && !pendingPutBack_.isActive()) respawnBall();
+}
+
 void TableScene::commitLayout(const BlockLayout& layout) {
   state_.blocksPlaced = blockCount(layout);
   // A stored best always belongs to the layout it was made on: it is reset before the layout

@@ -179,6 +179,7 @@ void TableScene::buildEditor() {
                                                  [this](int low, int high) { return randomBetween(low, high); });
   BlockEditor::Hooks hooks;
   hooks.onLayoutChanged = [this](const BlockLayout& layout) { commitLayout(layout); };
+  hooks.onClosed = [this] { onEditorClosed(); };
   if (!variant_.blocksAboveMenuOverlay) hooks.afterGridTouch = [this] { overlay_->raise(); };
   editor_ = std::make_unique<BlockEditor>(engine_, *editGridGroup_, *paletteGroup_, state_, *placedBlocks_,
                                           sounds_.buttonPress, std::move(hooks), variant_.editor);
@@ -223,7 +224,9 @@ void TableScene::onFlipperStopSensor(const physics::Contact& contact) {
 void TableScene::onPullTouched() {
   if (!gameInProgress()) return;
   overlay_->hide();
+  if (!isEditorOpen()) return;
   closeEditor();
+  onEditorClosed();
 }
 
 void TableScene::onBallCollision(const physics::Contact& contact) {

@@ -134,6 +134,9 @@ class TableScene : public engine::Scene {
 
   void openEditor();
   void closeEditor();
+  // The editor has closed on a layout with blocks: a ball that drained while none stood, and that
+  // no put-back is due to fetch, comes back onto the plunger.
+  void onEditorClosed();
   void onFlipperButton(Flipper& flipper, const engine::ButtonEvent& event);
   void onFlipperStopSensor(const engine::physics::Contact& contact);
   void onPullTouched();

@@ -386,6 +386,60 @@ TEST_F(GameFlow, EditLevelCancelsTheBannerOfTheGameItLeavesAndNothingElse) {
   }
 }
 
+// An edit touches neither ballLost nor the ball: a ball that drained while no block stood lies in
+// the drain until the editor closes on a layout with blocks, which puts it back, unless its own
+// put-back is still due (then that one brings it, and only that one).
+TEST_F(GameFlow, ClosingTheEditorBringsBackABallThatDrainedWhileNoBlockStood) {
+  struct Case {
+    const char* what;
+    bool byPlunger;
+    int framesAfterDrain;
+  };
+  const Case cases[] = {
+      {"close button, the put-back long gone", false, 62},
+      {"plunger touch, the put-back long gone", true, 62},
+      {"close button, the put-back still due", false, 10},
+      {"plunger touch, the put-back still due", true, 10},
+  };
+  const GridCell cellA = cellOfIndex(mainBlockGrid(), kCellA);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame({{kCellA, 4}});
+    tapMenuButton();
+    tapEditLevel();
+    pickPalette(1);
+    tapCell(cellA.row, cellA.column);
+    ASSERT_EQ(state().blocksPlaced, 0);
+    drainBall(c.framesAfterDrain);
+    ASSERT_TRUE(state().ballLost);
+    pickPalette(12);
+    tapCell(cellA.row, cellA.column);
+    ASSERT_TRUE(state().ballLost);  // the edit itself leaves it
+
+    if (c.byPlunger) {
+      f.h.down(7, 561, 770);
+      f.h.step();
+    } else {
+      tapCloseEditor();
+    }
+    ASSERT_FALSE(scene().isEditorOpen());
+    const bool putBackDue = c.framesAfterDrain < 60;
+    EXPECT_EQ(state().ballLost, putBackDue);
+    EXPECT_EQ(inShooterLane(f.ball()), !putBackDue);
+    if (putBackDue) {
+      f.h.step(60 - c.framesAfterDrain);
+      EXPECT_FALSE(state().ballLost);
+      EXPECT_TRUE(inShooterLane(f.ball()));
+    }
+    EXPECT_TRUE(scene().laneGate().isOpen());
+    EXPECT_EQ(state().currentBall, 1);
+    if (c.byPlunger) {
+      f.h.up(7, 561, 770);
+      f.h.step();
+    }
+  }
+}
+
 TEST_F(GameFlow, StaleBestOnlyBeatenByFewerBallsThanTheFileHolds) {
   startGame({{kCellA, 4}}, 1, "2");
   ASSERT_EQ(starAlphas(), (std::vector<float>{1, 1, 1, 0.25f}));
