@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "table/block_layout.h"
 #include "tests/table/table_fixture.h"
@@ -14,11 +15,19 @@ namespace {
 
 enum class Target { laneWall, block };
 
-struct SoundCase {
-  const char* scene;
-  Target target;
-  float speed;  // points per second, in the middle of its band
+// A speed (points per second) in the middle of a band and the sound the band plays.
+struct Band {
+  float speed;
   std::optional<std::string> sound;
+};
+
+// One table, with the block the ball is launched at: in the middle of the playfield, far from the
+// lane wall's row.
+struct TableCase {
+  const char* scene;
+  const BlockGrid& grid;
+  GridCell block;
+  std::vector<Band> bands;
 };
 
 // The lane wall's face toward the playfield, and a row of the ball's flight clear of everything else.
@@ -26,71 +35,52 @@ constexpr float kLaneWallLeft = 521;
 constexpr float kWallRowY = 560;
 constexpr float kBallRadius = 19;
 
-// Both tables' bands, each speed well inside one: the two softest bounds are 300 and 100 on the
-// table and 200 and 20 on the large-block table.
-const SoundCase kCases[] = {
-    {"level1", Target::laneWall, 1500, "soundfx_hit_01.wav"},
-    {"level1", Target::laneWall, 1000, "soundfx_hit_02.wav"},
-    {"level1", Target::laneWall, 750, "soundfx_hit_03.wav"},
-    {"level1", Target::laneWall, 450, "soundfx_hit_04.wav"},
-    {"level1", Target::laneWall, 200, "soundfx_hit_05.wav"},
-    {"level1", Target::laneWall, 60, std::nullopt},
-    {"level1", Target::block, 1500, "soundfx_hit_01.wav"},
-    {"level1", Target::block, 1000, "soundfx_hit_02.wav"},
-    {"level1", Target::block, 750, "soundfx_hit_03.wav"},
-    {"level1", Target::block, 450, "soundfx_hit_04.wav"},
-    {"level1", Target::block, 200, "soundfx_hit_05.wav"},
-    {"level1", Target::block, 60, std::nullopt},
-    {"level1-big-blocks", Target::laneWall, 1500, "soundfx_hit_01.wav"},
-    {"level1-big-blocks", Target::laneWall, 1000, "soundfx_hit_02.wav"},
-    {"level1-big-blocks", Target::laneWall, 750, "soundfx_hit_03.wav"},
-    {"level1-big-blocks", Target::laneWall, 250, "soundfx_hit_04.wav"},
-    {"level1-big-blocks", Target::laneWall, 60, "soundfx_hit_05.wav"},
-    {"level1-big-blocks", Target::laneWall, 10, std::nullopt},
-    {"level1-big-blocks", Target::block, 1500, "soundfx_hit_01.wav"},
-    {"level1-big-blocks", Target::block, 1000, "soundfx_hit_02.wav"},
-    {"level1-big-blocks", Target::block, 750, "soundfx_hit_03.wav"},
-    {"level1-big-blocks", Target::block, 250, "soundfx_hit_04.wav"},
-    {"level1-big-blocks", Target::block, 60, "soundfx_hit_05.wav"},
-    {"level1-big-blocks", Target::block, 10, std::nullopt},
+// The two softest bounds are 300 and 100 on the table, 200 and 20 on the large-block table.
+const TableCase kTables[] = {
+    {"level1",
+     mainBlockGrid(),
+     {10, 6},
+     {{1500, "soundfx_hit_01.wav"},
+      {1000, "soundfx_hit_02.wav"},
+      {750, "soundfx_hit_03.wav"},
+      {450, "soundfx_hit_04.wav"},
+      {200, "soundfx_hit_05.wav"},
+      {60, std::nullopt}}},
+    {"level1-big-blocks",
+     largeBlockGrid(),
+     {6, 4},
+     {{1500, "soundfx_hit_01.wav"},
+      {1000, "soundfx_hit_02.wav"},
+      {750, "soundfx_hit_03.wav"},
+      {250, "soundfx_hit_04.wav"},
+      {60, "soundfx_hit_05.wav"},
+      {10, std::nullopt}}},
 };
-
-bool isLargeTable(const SoundCase& c) { return std::string(c.scene) == "level1-big-blocks"; }
-
-// One block in the middle of the playfield, far from the lane wall's row.
-struct TargetBlock {
-  const BlockGrid& grid;
-  int row;
-  int column;
-};
-TargetBlock targetBlockOf(const SoundCase& c) {
-  return isLargeTable(c) ? TargetBlock{largeBlockGrid(), 6, 4} : TargetBlock{mainBlockGrid(), 10, 6};
-}
 
 struct Heard {
   std::optional<std::string> sound;  // the first contact sound
   float speedMet = -1;               // the ball's speed as its first contact began, as the world logged it
 };
 
-// The ball launched at the target from half a frame away, and what the table made of the contact.
-Heard launchAtTarget(const SoundCase& c) {
+// The ball launched at the target from under half a frame away, and what the table made of the
+// contact.
+Heard launchAt(const TableCase& table, Target target, float speed) {
   TableFixture f;
-  const TargetBlock target = targetBlockOf(c);
-  BlockLayout layout(target.grid);
-  layout.setBlock(target.row, target.column, 12);
+  BlockLayout layout(table.grid);
+  layout.setBlock(table.block.row, table.block.column, 12);
   EXPECT_TRUE(f.engine().documents().replace("level1blocks.txt", formatLayout(layout)));
-  f.enter(c.scene, 30);
+  f.enter(table.scene, 30);
 
   // Within two sub-steps of the target, so that gravity changes the speed by a few points a second.
-  const float gap = c.speed / 80;
+  const float gap = speed / 80;
   engine::physics::Body& ball = f.ballBody();
-  if (c.target == Target::laneWall) {
+  if (target == Target::laneWall) {
     f.scene().bodies().ball->setPosition(kLaneWallLeft - kBallRadius - gap, kWallRowY);
-    ball.setLinearVelocity(c.speed, 0);
+    ball.setLinearVelocity(speed, 0);
   } else {
-    const engine::Point centre = cellCentre(target.grid, target.row, target.column);
-    f.scene().bodies().ball->setPosition(centre.x, centre.y + target.grid.cellSize / 2 + kBallRadius + gap);
-    ball.setLinearVelocity(0, -c.speed);
+    const engine::Point centre = cellCentre(table.grid, table.block.row, table.block.column);
+    f.scene().bodies().ball->setPosition(centre.x, centre.y + table.grid.cellSize / 2 + kBallRadius + gap);
+    ball.setLinearVelocity(0, -speed);
   }
   ball.setAngularVelocity(0);
   f.h.audio().clearPlays();
@@ -103,7 +93,7 @@ Heard launchAtTarget(const SoundCase& c) {
       if (e.bodyB.get() == &ball) heard.speedMet = std::hypot(e.velocityB.x, e.velocityB.y);
     }
   }
-  if (c.target == Target::block) {
+  if (target == Target::block) {
     EXPECT_EQ(f.scene().placedBlocks().count(), 0) << "the block was hit";
   }
   for (const auto& play : f.h.audio().plays()) {
@@ -116,13 +106,17 @@ Heard launchAtTarget(const SoundCase& c) {
 }
 
 TEST(ContactSounds, AreChosenByTheBallsSpeedAsItMeetsAWallOrABlockInEachTable) {
-  for (const SoundCase& c : kCases) {
-    SCOPED_TRACE(std::string(c.scene) + (c.target == Target::laneWall ? " lane wall " : " block ") +
-                 std::to_string(c.speed));
-    const Heard heard = launchAtTarget(c);
-    EXPECT_EQ(heard.sound, c.sound);
-    // Met at the launch speed, gravity's few points aside: the bounce comes after.
-    EXPECT_NEAR(heard.speedMet, c.speed, 12);
+  for (const TableCase& table : kTables) {
+    for (const Target target : {Target::laneWall, Target::block}) {
+      for (const Band& band : table.bands) {
+        SCOPED_TRACE(std::string(table.scene) + (target == Target::laneWall ? " lane wall " : " block ") +
+                     std::to_string(band.speed));
+        const Heard heard = launchAt(table, target, band.speed);
+        EXPECT_EQ(heard.sound, band.sound);
+        // Met at the launch speed, gravity's few points aside: the bounce comes after.
+        EXPECT_NEAR(heard.speedMet, band.speed, 12);
+      }
+    }
   }
 }
 
