@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/render/block_shrink.h"
 #include "engine/render/rounded_box.h"
 #include "engine/render/text_layout.h"
 
@@ -101,6 +102,11 @@ void setUnscaled(pixman_image_t* image) {
   pixman_image_set_repeat(image, PIXMAN_REPEAT_NONE);
 }
 
+PixelView viewOf(pixman_image_t* image) {
+  return {reinterpret_cast<std::uint8_t*>(pixman_image_get_data(image)), pixman_image_get_width(image),
+          pixman_image_get_height(image), pixman_image_get_stride(image)};
+}
+
 // The whole-pixel part of a picture that holds `part`, as an image of its own (the picture when
 // the part is all of it), so filtering never reads a neighbouring frame of a sheet.
 pixman_image_t* partImage(pixman_image_t* picture, const SourcePart& part, int& x, int& y) {
@@ -144,6 +150,12 @@ pixman_image_t* shrink(pixman_image_t* picture, const SourcePart& part, const Sc
   pixman_image_t* from = partImage(picture, part, x, y);
   if (!from) return nullptr;
   pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, key.width, key.height, nullptr, 0);
+  const bool wholePart = part.left == x && part.top == y && part.right == x + pixman_image_get_width(from) &&
+                         part.bottom == y + pixman_image_get_height(from);
+  if (copy && wholePart && shrinkByBlocks(viewOf(from), viewOf(copy))) {
+    pixman_image_unref(from);
+    return copy;
+  }
   const Size size{static_cast<float>(key.width), static_cast<float>(key.height)};
   const Affine onto = Affine::translate(size.width / 2, size.height / 2);
   Transform t;
@@ -269,13 +281,6 @@ void Compositor::drawPicture(const Source& source, const Affine& toPixels, Size 
   if (copyOnWholePixels(source, toPixels, size, part, tint, blend)) return;
   mapTurned(source, toPixels, size, part, tint, blend);
 }
-
-namespace {
-PixelView viewOf(pixman_image_t* image) {
-  return {reinterpret_cast<std::uint8_t*>(pixman_image_get_data(image)), pixman_image_get_width(image),
-          pixman_image_get_height(image), pixman_image_get_stride(image)};
-}
-}  // namespace
 
 void Compositor::mapTurned(const Source& source, const Affine& toPixels, Size size,
                            SourcePart part, Color tint, Blend blend) {

@@ -4,7 +4,10 @@
 // whoever shows it. Pictures, sheet parts, text lines, tint and additive blending go through one
 // call; outlines, circles and turned boxes are rasterised once into cached masks.
 //
-// pixman does the copies, fills and masks, and makes the shrunk copies with its averaging filter.
+// pixman does the copies, fills and masks, and makes the shrunk copies with its averaging filter,
+// except halves, quarters and other powers of two: those are block means of our own, the same
+// pixels in a twentieth of the time (a full-screen copy made on a scene's second frame took 20–30
+// ms through pixman and dropped that frame).
 // Turned, flipped or off-grid pictures are mapped by our own canvas instead: pixman filters those
 // in its generic path, about 12 ns a pixel against our canvas's 3 (a busy table frame took twice
 // as long, and a hundred times as long with pixman's averaging filter per frame).
