@@ -6,6 +6,7 @@ namespace tiltwick::engine {
 
 AdOverlay::AdOverlay(Group& parent, InterstitialAdPlugin& ads, const AdCardLook& look)
     : ads_(ads), card_(parent.add<Group>()) {
+  card_->name = "adOverlay";
   auto* shade = card_->add<Rect>(bleedArea.width, bleedArea.height);
   shade->setPosition(contentCentre.x, contentCentre.y);
   shade->fill = {10, 14, 30, 235};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/null_audio.h"
+#include "engine/services/stand_in_ad_plugin.h"
 #include "libs/shared_state.h"
 #include "screens/menu_frame.h"
 #include "screens/startup.h"
@@ -28,6 +29,8 @@ class StandInScene : public engine::Scene {};
 struct Options {
   bool simulator = false;
   bool ratingFileThere = false;
+  // How the stand-in ad network answers each load, as `--ads` sets it (with a delay to spare).
+  engine::AdScript ads{};
 };
 
 class Game {
@@ -35,7 +38,8 @@ class Game {
   static constexpr int kCrossfadeFrames = 13;  // a little over the manager's 400 ms
 
   explicit Game(Options options = {})
-      : h([this](engine::Engine& e) { start(e); },
+      : adAnswer(options.ads),
+        h([this](engine::Engine& e) { start(e); },
           [options](engine::EngineConfig& config) { config.simulator = options.simulator; }) {
     rating.mayAsk = options.ratingFileThere;
     h.step();  // the start-up's own request enters the title
@@ -76,6 +80,7 @@ class Game {
   int entriesOf(const std::string& name) { return standInEntries[name]; }
 
   // Made before the harness, whose set-up uses them.
+  engine::AdScript adAnswer;  // how the stand-in ad network answers, as `--ads` sets it
   libs::SharedState shared;
   RecordingRating rating;
   std::map<std::string, int> standInEntries;
@@ -83,6 +88,7 @@ class Game {
 
  private:
   void start(engine::Engine& e) {
+    e.services().ads.setDefaultResponse(adAnswer);
     startGame(e, shared);
     // Not owned: the game keeps its recording service.
     shared.rateAppLib = std::shared_ptr<libs::RatingService>(std::shared_ptr<void>(), &rating);
