@@ -1,11 +1,13 @@
 // The game's executable run headless as a maintainer would: the hint it gives without a display,
-// and runs that repeat exactly for one seed.
+// runs that repeat exactly for one seed, and the traced way into a level with each ad answer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/storage/temp_folder.h"
 #include "tests/support/program_run.h"
@@ -18,6 +20,19 @@ namespace fs = std::filesystem;
 std::string fileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a run's output that begin with one of the prefixes, in order.
+std::vector<std::string> linesStartingWith(const std::string& output, const std::vector<std::string>& prefixes) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    for (const std::string& prefix : prefixes)
+      if (line.starts_with(prefix)) {
+        lines.push_back(line);
+        break;
+      }
+  return lines;
 }
 
 class HeadlessRun : public ::testing::Test {
@@ -96,6 +111,41 @@ TEST_F(HeadlessRun, OneScriptRunTwiceWritesTheSameScreenshotsByteForByte) {
       ASSERT_FALSE(a.empty()) << c.first << "/" << shot;
       EXPECT_EQ(a == b, c.same) << c.first << " and " << c.second << ": " << shot;
     }
+  }
+}
+
+// The way a player takes into a level on the second page, with --trace: the title, LEVELS, Next, level
+// 27, its loader and its table, each reported as it is entered; the table keeps its best score.
+TEST_F(HeadlessRun, TheTracedWayFromTheTitleIntoALevelOnTheSecondPageShowsEveryScene) {
+  fs::create_directories(temp.path() / "walk" / "shots");  // the script's screenshots go there
+  const ProgramRun run =
+      play("walk", std::string("--trace --script ") + TILTWICK_SCRIPTS_DIR + "/level_flow.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> expected{"scene main-screen", "scene levels",        "scene load-levels2",
+                                          "scene levels2",     "scene load-level-27", "scene level27"};
+  EXPECT_EQ(linesStartingWith(run.output, {"scene "}), expected) << run.output;
+  EXPECT_TRUE(fs::is_regular_file(temp.path() / "walk" / "documents" / "level27highscore.txt"));
+  EXPECT_TRUE(fs::is_regular_file(temp.path() / "walk" / "shots" / "level27.png"));
+}
+
+// The second table start of a run is an ad turn; each answer of --ads shows in the trace.
+TEST_F(HeadlessRun, EachAdAnswerOfTheCommandLineReachesTheSecondStartsAdTurn) {
+  const fs::path twoStarts = script("scene load-level-7\nwait 20\nscene load-level-7\nwait 300\n");
+  const struct {
+    const char* flag;
+    std::vector<std::string> trace;
+  } cases[] = {
+      {"fill", {"scene load-level-7", "scene level7", "scene load-level-7", "ad load", "ad show", "ad hidden",
+                "scene level7"}},
+      {"fail", {"scene load-level-7", "scene level7", "scene load-level-7", "ad load", "scene level7"}},
+      {"silent", {"scene load-level-7", "scene level7", "scene load-level-7", "ad load", "scene level7"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    const ProgramRun run =
+        play(std::string("ads-") + c.flag, std::string("--trace --ads ") + c.flag + " --script " + twoStarts.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(linesStartingWith(run.output, {"scene load-level", "scene level", "ad "}), c.trace) << run.output;
   }
 }
 
