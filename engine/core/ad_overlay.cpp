@@ -4,14 +4,16 @@
 
 namespace tiltwick::engine {
 
-AdOverlay::AdOverlay(Group& parent, InterstitialAdPlugin& ads, const AdCardLook& look)
-    : ads_(ads), card_(parent.add<Group>()) {
+AdOverlay::AdOverlay(Group& parent, std::vector<FullScreenAd*> ads, const AdCardLook& look)
+    : ads_(std::move(ads)), card_(parent.add<Group>()) {
   card_->name = "adOverlay";
   auto* shade = card_->add<Rect>(bleedArea.width, bleedArea.height);
   shade->setPosition(contentCentre.x, contentCentre.y);
   shade->fill = {10, 14, 30, 235};
   shade->setTouchListener([this](TouchEvent& e) {
-    if (e.phase == TouchPhase::ended) ads_.dismissOverlay();
+    if (e.phase == TouchPhase::ended)
+      for (FullScreenAd* ad : ads_)
+        if (ad->overlayShown()) ad->dismissOverlay();
     return true;
   });
   if (!look.title.empty()) {
@@ -26,8 +28,14 @@ AdOverlay::AdOverlay(Group& parent, InterstitialAdPlugin& ads, const AdCardLook&
   card_->setVisible(false);
 }
 
+bool AdOverlay::anyShown() const {
+  for (const FullScreenAd* ad : ads_)
+    if (ad->overlayShown()) return true;
+  return false;
+}
+
 void AdOverlay::update() {
-  const bool shown = ads_.overlayShown();
+  const bool shown = anyShown();
   card_->setVisible(shown);
   if (shown) card_->toFront();
 }

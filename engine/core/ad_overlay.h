@@ -2,10 +2,11 @@
 // The stand-in interstitial as the player sees it: a full-screen card above everything that
 // swallows every touch and closes the ad when tapped.
 #include <string>
+#include <vector>
 
 #include "engine/display/shapes.h"
 #include "engine/display/stage.h"
-#include "engine/services/ad_plugin.h"
+#include "engine/services/full_screen_ad.h"
 
 namespace tiltwick::engine {
 
@@ -18,12 +19,16 @@ struct AdCardLook {
 
 class AdOverlay {
  public:
-  AdOverlay(Group& parent, InterstitialAdPlugin& ads, const AdCardLook& look);
-  // Shows or hides the card to match the plug-in, and keeps it on top.
+  // `ads`: every source of full-screen ads (the plug-in, the generic interface); they must
+  // outlive the card.
+  AdOverlay(Group& parent, std::vector<FullScreenAd*> ads, const AdCardLook& look);
+  // Shows the card while any of them shows an ad, and keeps it on top.
   void update();
 
  private:
-  InterstitialAdPlugin& ads_;
+  bool anyShown() const;
+
+  std::vector<FullScreenAd*> ads_;
   Group* card_;
 };
 

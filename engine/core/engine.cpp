@@ -58,7 +58,8 @@ Engine::Engine(EngineConfig config)
   particles_->seed(config_.seed);
   random_.reseed(config_.seed ^ 0x9e3779b9u);
   services_ = makeServices(config_.headless, window, config_.log, config_.trace);
-  adOverlay_ = std::make_unique<AdOverlay>(stage_.root(), services_.ads, config_.adCard);
+  adOverlay_ = std::make_unique<AdOverlay>(
+      stage_.root(), std::vector<FullScreenAd*>{&services_.ads, &services_.genericAds}, config_.adCard);
   scenes_ = std::make_unique<SceneManager>(*sceneView_, tweens_, config_.log);
   if (config_.trace) {
     scenes_->onSceneEvent([trace = config_.trace](const std::string& event) {

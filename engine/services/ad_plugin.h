@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/full_screen_ad.h"
+
 namespace tiltwick::engine {
 
 // The phases the game's own code makes and reacts to. A report carries its phase as the plug-in
@@ -32,9 +34,9 @@ struct AdInitOptions {
   bool verboseLogging = false;
 };
 
-class InterstitialAdPlugin {
+// A shown interstitial covers the whole screen and takes every touch (FullScreenAd).
+class InterstitialAdPlugin : public FullScreenAd {
  public:
-  virtual ~InterstitialAdPlugin() = default;
 
   virtual void init(const std::string& sdkKey, AdListener listener, AdInitOptions options) = 0;
   virtual void setAgeRestricted(bool restricted) = 0;
@@ -44,10 +46,6 @@ class InterstitialAdPlugin {
 
   // Called by the engine once a frame with the time since the last call.
   virtual void update(double elapsedMs) = 0;
-  // A shown interstitial covers the whole screen and takes every touch; the engine draws it
-  // while this is true and routes a touch to dismissOverlay.
-  virtual bool overlayShown() const = 0;
-  virtual void dismissOverlay() = 0;
 };
 
 }  // namespace tiltwick::engine

@@ -20,6 +20,7 @@ void Services::answerReachabilityWith(bool reachable) {
 void Services::update(double elapsedMs) {
   alert->pump();
   ads.update(elapsedMs);
+  genericAds.update(elapsedMs);
   gameNetwork.pump();
   reachabilityChecks.pump();
 }
@@ -38,6 +39,7 @@ Services makeServices(bool headless, SDL_Window* parent, LogLine log, LogLine tr
   services.alert->traceTo(trace);
   services.storePopups.traceTo(trace);
   services.ads.traceTo(trace);
+  services.genericAds.traceTo(trace);
   return services;
 }
 

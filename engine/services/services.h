@@ -1,6 +1,6 @@
 #pragma once
-// The platform services one engine owns: alert, store popups, ad plug-in, game network and
-// reachability probe. Headless runs get the scripted forms, reachable through the script
+// The platform services one engine owns: alert, store popups, ad plug-in, generic ads interface,
+// game network and reachability probe. Headless runs get the scripted forms, reachable through the script
 // pointers; in a window those pointers are null.
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "engine/services/scripted_reachability_probe.h"
 #include "engine/services/stand_in_ad_plugin.h"
 #include "engine/services/stand_in_game_network.h"
+#include "engine/services/stand_in_generic_ads.h"
 #include "engine/services/store_popups.h"
 
 struct SDL_Window;
@@ -22,6 +23,8 @@ struct Services {
   std::unique_ptr<Alert> alert;
   StorePopups storePopups;
   StandInAdPlugin ads;
+  // Only a start-up for a second ad network uses it; the live game never does.
+  StandInGenericAds genericAds;
   StandInGameNetwork gameNetwork;
   // Shared with the threads of questions still being answered.
   std::shared_ptr<ReachabilityProbe> reachability;
@@ -37,7 +40,7 @@ struct Services {
   // Puts a scripted probe with this fixed answer in place of the current one (in a window too).
   void answerReachabilityWith(bool reachable);
 
-  // Once a frame: answers alerts, advances the ad plug-in's clock, delivers network replies
+  // Once a frame: answers alerts, advances the clocks of the ad plug-in and the ads interface, delivers network replies
   // and reachability answers.
   void update(double elapsedMs);
 };

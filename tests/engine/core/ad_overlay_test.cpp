@@ -26,7 +26,7 @@ TEST(AdOverlay, TheCardShowsTheLookItIsGivenOverTheWholeBleed) {
   for (const auto& c : cases) {
     Group root;
     StandInAdPlugin ads;
-    AdOverlay overlay(root, ads, c.look);
+    AdOverlay overlay(root, {&ads}, c.look);
     ASSERT_EQ(root.numChildren(), 1u);
     const auto& card = dynamic_cast<const Group&>(*root.child(0));
     EXPECT_FALSE(card.isVisible());
