@@ -37,7 +37,9 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   if (!parsed) return fail(parsed.error());
   const CommandLine& cl = parsed.value();
   if (cl.help) {
-    std::cout << usage(program);
+    std::vector<StartUpChoice> choices;
+    for (const AppInfo::OtherStartUp& other : app.otherStartUps) choices.push_back(other.choice);
+    std::cout << usage(program, choices);
     return 0;
   }
   if (cl.version) {
@@ -51,6 +53,14 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
               << "  " << program << " --headless --scene " << app.sampleScene
               << " --frames 90 --screenshot shot.png\n";
     return 1;
+  }
+
+  const std::function<void(Engine&)>* start = &app.start;
+  if (cl.startUp) {
+    start = nullptr;
+    for (const AppInfo::OtherStartUp& other : app.otherStartUps)
+      if (other.choice.name == *cl.startUp) start = &other.start;
+    if (!start) return fail("no start-up named '" + printable(*cl.startUp) + "' (try --help)");
   }
 
   std::vector<ScriptCommand> script;
@@ -82,8 +92,9 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   try {
     Engine engine(config);
     engine.services().ads.setDefaultResponse({.outcome = cl.ads});
+    engine.services().genericAds.setDefaultResponse({.outcome = cl.ads});
     if (cl.networkOnline) engine.services().answerReachabilityWith(*cl.networkOnline);
-    app.start(engine);
+    (*start)(engine);
     // The platform reports the start once the game's start-up has run, as a phone does.
     engine.device().emitSystemEvent(SystemEventType::applicationStart);
     // The start-up's own first scene is entered first; --scene then replaces it.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/command_line.h"
 #include "engine/core/ad_overlay.h"
 
 namespace tiltwick::engine {
@@ -23,6 +24,12 @@ struct AppInfo {
   // Registers the scenes and runs the start-up (which enters the first scene). The system event
   // "applicationStart" follows it, before the first frame.
   std::function<void(Engine&)> start;
+  // Start-ups that --start-up NAME runs in place of `start`.
+  struct OtherStartUp {
+    StartUpChoice choice;
+    std::function<void(Engine&)> start;
+  };
+  std::vector<OtherStartUp> otherStartUps;
 };
 
 int runApp(const AppInfo& app, const std::vector<std::string>& args);

@@ -49,7 +49,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       if (Status chosen = parseServiceChoice(flag, *v, cl); !chosen) return failure(chosen.error());
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
                flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed" ||
-               flag == "--renderer" || flag == "--window") {
+               flag == "--renderer" || flag == "--window" || flag == "--start-up") {
       auto v = value();
       if (!v || v->empty()) return failure(flag + " needs a value");
       if (flag == "--scene") cl.scene = *v;
@@ -57,6 +57,7 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       if (flag == "--script") cl.script = *v;
       if (flag == "--documents") cl.documents = *v;
       if (flag == "--assets") cl.assets = *v;
+      if (flag == "--start-up") cl.startUp = *v;
       if (flag == "--renderer") {
         const auto choice = parseRendererChoice(*v);
         if (!choice) return failure("--renderer needs software, gpu or auto, not '" + *v + "'");
@@ -98,7 +99,19 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
-std::string usage(const std::string& program) {
+namespace {
+
+std::string startUpLines(const std::vector<StartUpChoice>& startUps) {
+  if (startUps.empty()) return "";
+  std::string lines =
+      "  --start-up NAME       run another start-up in place of the game's own (not by default):\n";
+  for (const StartUpChoice& choice : startUps) lines += "                          " + choice.name + "  " + choice.summary + "\n";
+  return lines;
+}
+
+}  // namespace
+
+std::string usage(const std::string& program, const std::vector<StartUpChoice>& startUps) {
   return "Usage: " + program + " [options]\n"
          "  (no options)          play in a window\n"
          "  --headless            run without a window or sound\n"
@@ -115,12 +128,15 @@ std::string usage(const std::string& program) {
          "                        accelerated renderer) or auto (software unless a graphics\n"
          "                        card draws; the default)\n"
          "  --simulator           report the environment as \"simulator\"\n"
-         "  --ads fill|fail|silent  how the stand-in ad network answers each load (default fill)\n"
+         "  --ads fill|fail|silent  how the stand-in ad networks answer each load or show\n"
+         "                        (default fill)\n"
          "  --network online|offline  whether the network can be reached (default offline\n"
          "                        headless; a window probes the real network)\n"
          "  --trace               one line on standard error per scene entered and service call:\n"
          "                        scene NAME, ad load, ad show, ad hidden, alert TITLE,\n"
-         "                        store rating, store product IDS, settings write\n"
+         "                        store rating, store product IDS, settings write,\n"
+         "                        generic ad show, generic ad hide, generic ad end\n"
+         + startUpLines(startUps) +
          "  --version             print the name and version\n"
          "  --help                print this text\n"
          "\n"

@@ -28,16 +28,25 @@ struct CommandLine {
   std::optional<std::filesystem::path> assets;
   // Headless: draw as a window of width × height pixels would.
   std::optional<std::pair<int, int>> window;
-  // How the stand-in ad network answers every load.
+  // How the stand-in ad networks answer every load (the plug-in) and show (the generic interface).
   AdOutcome ads = AdOutcome::fill;
   // A fixed answer of the reachability probe; none: offline headless, the real probe in a window.
   std::optional<bool> networkOnline;
   bool trace = false;
+  // One of the game's other start-ups to run in place of its own; none: its own.
+  std::optional<std::string> startUp;
+};
+
+// A start-up the game offers besides its own, as --help lists it.
+struct StartUpChoice {
+  std::string name;
+  std::string summary;  // a few words
 };
 
 // Returns the parsed flags, or an error message naming the bad argument.
 Result<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 
-std::string usage(const std::string& program);
+// `startUps`: the game's other start-ups, listed under --start-up.
+std::string usage(const std::string& program, const std::vector<StartUpChoice>& startUps = {});
 
 }  // namespace tiltwick::engine

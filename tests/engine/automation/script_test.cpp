@@ -174,5 +174,15 @@ TEST(CommandLine, AWindowSizeIsWidthByHeightInPixels) {
   }
 }
 
+TEST(CommandLine, AnotherStartUpIsChosenByNameAndListedWhenTheGameHasOne) {
+  EXPECT_FALSE(parseCommandLine({"--headless"})->startUp.has_value());
+  EXPECT_EQ(parseCommandLine({"--start-up", "second"})->startUp, "second");
+  EXPECT_EQ(parseCommandLine({"--start-up"}).error(), "--start-up needs a value");
+  const std::string listed = usage("tiltwick", {{"second", "for the other network"}});
+  EXPECT_NE(listed.find("--start-up NAME"), std::string::npos);
+  EXPECT_NE(listed.find("second  for the other network"), std::string::npos);
+  EXPECT_EQ(usage("tiltwick").find("--start-up"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tiltwick::engine
