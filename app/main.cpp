@@ -7,6 +7,7 @@
 #include "libs/shared_state.h"
 #include "screens/app_config.h"
 #include "screens/scene_names.h"
+#include "screens/second_network_startup.h"
 #include "screens/startup.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,10 @@ int main(int argc, char** argv) {
   app.start = [&shared](tiltwick::engine::Engine& engine) {
     tiltwick::screens::startGame(engine, shared);
   };
+  app.otherStartUps.push_back({{tiltwick::screens::kSecondAdNetworkStartUp,
+                                "for a second ad network, its ads through the generic ads interface"},
+                               [&shared](tiltwick::engine::Engine& engine) {
+                                 (void)tiltwick::screens::startGameOnSecondAdNetwork(engine, shared);
+                               }});
   return tiltwick::engine::runApp(app, std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -9,6 +9,7 @@
 #include "libs/ads/ads_lib.h"
 #include "libs/immersive_mode.h"
 #include "libs/rate_app/rate_app_lib.h"
+#include "screens/earlier_title_screen.h"
 #include "screens/help_screen.h"
 #include "screens/level_loader.h"
 #include "screens/level_page.h"
@@ -60,58 +61,72 @@ void mountSceneView(Engine& engine, Group& startUpGroup) {
 
 }  // namespace
 
+void reportStep(const StartUpObserver& observer, StartUpStep step) {
+  if (observer) observer(step);
+}
+
 void registerScenes(Engine& engine, libs::SharedState& shared) {
   SceneManager& scenes = engine.scenes();
   scenes.registerScene(kTitleScene, [&engine, &shared] { return std::make_unique<TitleScreen>(engine, shared); });
   scenes.registerScene(kHelpScene, [&engine] { return std::make_unique<HelpScreen>(engine); });
   scenes.registerScene(kMoreGamesScene, [&engine] { return std::make_unique<MoreGamesScreen>(engine); });
+  registerEarlierTitleScreen(engine, shared);
   registerLevelPages(engine);
   registerPageInterludes(engine);
   registerLevelLoaders(engine, shared);
   level_slots::registerLevelSlots(engine, shared);
 }
 
-void startGame(Engine& engine, libs::SharedState& shared, const StartUpObserver& observer) {
-  auto done = [&observer](StartUpStep step) {
-    if (observer) observer(step);
-  };
-  // The game's stage: the particles and the ad overlay stay above it.
-  Group& stage = engine.gameLayer();
-
+void runOpeningSteps(Engine& engine, libs::SharedState& shared, const StartUpObserver& observer) {
   unbufferConsole();
-  done(StartUpStep::unbufferConsole);
+  reportStep(observer, StartUpStep::unbufferConsole);
   hideStatusBar(engine.device());
-  done(StartUpStep::hideStatusBar);
+  reportStep(observer, StartUpStep::hideStatusBar);
   libs::applyImmersiveMode(engine.device());
-  done(StartUpStep::applyImmersiveMode);
+  reportStep(observer, StartUpStep::applyImmersiveMode);
   registerScenes(engine, shared);
-  done(StartUpStep::loadSceneManager);
+  reportStep(observer, StartUpStep::loadSceneManager);
   libs::loadRateAppLib(engine, shared);
-  done(StartUpStep::loadRateAppLib);
+  reportStep(observer, StartUpStep::loadRateAppLib);
   shared.particles = &engine.particles();
-  done(StartUpStep::loadParticleEffects);
+  reportStep(observer, StartUpStep::loadParticleEffects);
   engine.device().setMultitouchEnabled(true);
-  done(StartUpStep::enableMultitouch);
-  openSettings(engine);
-  done(StartUpStep::openSettings);
-  Group& startUpGroup = *stage.add<Group>();
+  reportStep(observer, StartUpStep::enableMultitouch);
+}
+
+Group& createStartUpGroup(Engine& engine, const StartUpObserver& observer) {
+  // The game's stage: the particles and the ad overlay stay above it.
+  Group& startUpGroup = *engine.gameLayer().add<Group>();
   startUpGroup.name = "startUpGroup";
-  done(StartUpStep::createStartUpGroup);
-  shared.adCount = 1;
-  done(StartUpStep::resetAdCount);
-  libs::loadAdsLib(engine, shared);
-  done(StartUpStep::loadAdsLib);
-  shared.hideAd = [] {};
-  done(StartUpStep::defineHideAd);
+  reportStep(observer, StartUpStep::createStartUpGroup);
+  return startUpGroup;
+}
+
+void runClosingSteps(Engine& engine, Group& startUpGroup, const StartUpObserver& observer) {
+  Group& stage = engine.gameLayer();
   // Their inner edges lie on the content area's top and bottom edges.
   placeCap(stage, "upperCap", -kCapHeight / 2, 0);
-  done(StartUpStep::placeUpperCap);
+  reportStep(observer, StartUpStep::placeUpperCap);
   placeCap(stage, "lowerCap", 1024 + kCapHeight / 2, 180);
-  done(StartUpStep::placeLowerCap);
+  reportStep(observer, StartUpStep::placeLowerCap);
   mountSceneView(engine, startUpGroup);
-  done(StartUpStep::mountSceneView);
+  reportStep(observer, StartUpStep::mountSceneView);
   engine.scenes().gotoScene(kTitleScene, Effect::none);
-  done(StartUpStep::enterTitle);
+  reportStep(observer, StartUpStep::enterTitle);
+}
+
+void startGame(Engine& engine, libs::SharedState& shared, const StartUpObserver& observer) {
+  runOpeningSteps(engine, shared, observer);
+  openSettings(engine);
+  reportStep(observer, StartUpStep::openSettings);
+  Group& startUpGroup = createStartUpGroup(engine, observer);
+  shared.adCount = 1;
+  reportStep(observer, StartUpStep::resetAdCount);
+  libs::loadAdsLib(engine, shared);
+  reportStep(observer, StartUpStep::loadAdsLib);
+  shared.hideAd = [] {};
+  reportStep(observer, StartUpStep::defineHideAd);
+  runClosingSteps(engine, startUpGroup, observer);
 }
 
 }  // namespace tiltwick::screens

@@ -8,11 +8,13 @@
 
 namespace tiltwick::engine {
 class Engine;
+class Group;
 }
 
 namespace tiltwick::screens {
 
-// The start-up's steps, in the order they run.
+// The start-up's steps, in the order they run; the last four are the second ad network's start-up's
+// own (second_network_startup.h).
 enum class StartUpStep {
   unbufferConsole,
   hideStatusBar,
@@ -30,10 +32,16 @@ enum class StartUpStep {
   placeLowerCap,
   mountSceneView,
   enterTitle,
+  makeGenericAdsAvailable,
+  setAdCounters,
+  initGenericAds,
+  defineAdFunctions,
 };
 
 // Told after each step has run, for tests that watch the order.
 using StartUpObserver = std::function<void(StartUpStep)>;
+// Tells the observer, if there is one, that `step` has run.
+void reportStep(const StartUpObserver& observer, StartUpStep step);
 
 // `shared` is the run-time state the scenes share; it must outlive the engine's scenes. Enters
 // "main-screen" at the end of the next frame.
@@ -41,5 +49,15 @@ void startGame(engine::Engine& engine, libs::SharedState& shared, const StartUpO
 
 // Every scene of the game, registered by name with the engine's scene manager.
 void registerScenes(engine::Engine& engine, libs::SharedState& shared);
+
+// The steps both start-ups share, each in the same place of both.
+// Console unbuffered, status bar, system UI, scenes registered, rating service, particles,
+// multitouch.
+void runOpeningSteps(engine::Engine& engine, libs::SharedState& shared, const StartUpObserver& observer);
+// The group on the game's stage that is to hold the scene manager's view.
+engine::Group& createStartUpGroup(engine::Engine& engine, const StartUpObserver& observer);
+// The two screen caps, the scene manager's view put into the start-up group, and "main-screen"
+// asked for without a transition.
+void runClosingSteps(engine::Engine& engine, engine::Group& startUpGroup, const StartUpObserver& observer);
 
 }  // namespace tiltwick::screens

@@ -64,6 +64,27 @@ TEST_F(HeadlessRun, TheNoDisplayHintNamesASceneThatRuns) {
   EXPECT_EQ(run.status, 0) << "scene '" << scene << "': " << run.output;
 }
 
+// The start-up for the second ad network runs only when asked for by name, and writes no settings.
+TEST_F(HeadlessRun, TheSecondAdNetworksStartUpIsChosenByItsFlagAndListedInTheHelp) {
+  const struct {
+    const char* run;
+    const char* flags;
+    bool settingsWritten;
+  } runs[] = {{"own", "", true}, {"second", "--start-up second-ad-network", false}};
+  for (const auto& r : runs) {
+    const ProgramRun done = play(r.run, std::string(r.flags) + " --trace --frames 3");
+    ASSERT_EQ(done.status, 0) << r.run << ": " << done.output;
+    EXPECT_NE(done.output.find("scene main-screen"), std::string::npos) << done.output;
+    EXPECT_EQ(fs::exists(temp.path() / r.run / "documents" / "settings.json"), r.settingsWritten) << r.run;
+  }
+  const ProgramRun unknown = play("unknown", "--start-up third");
+  EXPECT_NE(unknown.status, 0);
+  EXPECT_NE(unknown.output.find("no start-up named 'third'"), std::string::npos) << unknown.output;
+  const ProgramRun help = runProgram(std::string(TILTWICK_EXECUTABLE) + " --help");
+  EXPECT_NE(help.output.find("--start-up NAME"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("second-ad-network"), std::string::npos) << help.output;
+}
+
 // Blocks placed (their colours drawn at random), a launch, the ball's trail and the sparks.
 constexpr const char* kPlayScript =
     "scene level1\n"
