@@ -30,7 +30,7 @@ void open(Game& game, const std::string& scene) {
 
 TEST(EveryButton, LeadsToASceneThatIsRegisteredAndEntered) {
   const std::vector<std::string> screens{"main-screen", "help",    "apps-screen", "levels",
-                                         "levels2",     "levels3", "level7"};
+                                         "levels2",     "levels3", "level7", "main-screen-old1"};
   std::set<std::string> reached;
   Game game;
   for (const std::string& scene : screens) {

@@ -1,6 +1,7 @@
 // The title, help and more-games screens entered from the real start-up and worked by touches.
 #include <gtest/gtest.h>
 
+#include "screens/earlier_title_screen.h"
 #include "screens/help_screen.h"
 #include "screens/more_games_screen.h"
 #include "screens/title_screen.h"
@@ -12,6 +13,7 @@ namespace {
 
 // From the title, the way to each screen.
 void visit(Game& game, const std::string& screen) {
+  if (screen == "main-screen-old1") game.h.enter(screen);  // nothing leads there
   if (screen == "help") game.go("helpScreenButton");
   if (screen == "apps-screen") game.go("moreGamesButton");
   ASSERT_EQ(game.scene(), screen);
@@ -20,6 +22,7 @@ void visit(Game& game, const std::string& screen) {
 MenuFrame& frameOf(Game& game) {
   if (auto* title = dynamic_cast<TitleScreen*>(game.engine().scenes().current())) return title->frame();
   if (auto* help = dynamic_cast<HelpScreen*>(game.engine().scenes().current())) return help->frame();
+  if (auto* earlier = dynamic_cast<EarlierTitleScreen*>(game.engine().scenes().current())) return earlier->frame();
   return game.current<MoreGamesScreen>().frame();
 }
 
@@ -47,6 +50,11 @@ TEST(MenuScreens, EachButtonLeadsWhereItShouldWithItsSound) {
       {"help", "paddleLeftButton", "help", 0},
       {"help", "paddleRightButton", "help", 0},
       {"apps-screen", "closeButton", "main-screen", 1},
+      {"main-screen-old1", "gamesButton", "levels", 1},
+      {"main-screen-old1", "moreGamesButton", "apps-screen", 1},
+      {"main-screen-old1", "helpScreenButton", "help", 1},
+      {"main-screen-old1", "soundOffButton", "main-screen-old1", 0},
+      {"main-screen-old1", "paddleRightButton", "main-screen-old1", 0},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.button);
@@ -95,6 +103,7 @@ TEST(MenuScreens, ALeaveCoversEverythingInBlackAtOnceAndTakesTheMainPicturesAway
   const Case cases[] = {
       {"main-screen", "moreGamesButton", "logo", "topBleed"},
       {"help", "gamesButton", "instructions", "heading"},
+      {"main-screen-old1", "gamesButton", "logo", "promotionPanel"},  // the cover lies above the panel
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -145,6 +154,8 @@ TEST(MenuScreens, OneLeavePerVisitWhateverIsReleasedAfterIt) {
       {"help", "mainScreenButton", "moreGamesButton", true, "main-screen"},
       {"help", "moreGamesButton", "gamesButton", false, "apps-screen"},
       {"apps-screen", "closeButton", "closeButton", true, "main-screen"},
+      {"main-screen-old1", "gamesButton", "moreGamesButton", true, "levels"},
+      {"main-screen-old1", "helpScreenButton", "gamesButton", false, "help"},
   };
   for (const DoubleReleaseCase& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.first + " then " + c.second + (c.sameFrame ? " same frame" : ""));
@@ -226,6 +237,7 @@ TEST(MenuScreens, AnApplicationExitEndsTheGameOnADeviceWhereTheScreenListens) {
   const ExitCase cases[] = {
       {"main-screen", false, false}, {"help", false, true},         {"help", true, false},
       {"apps-screen", false, true},  {"apps-screen", true, false},
+      {"main-screen-old1", false, true}, {"main-screen-old1", true, false},
   };
   for (const ExitCase& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + (c.simulator ? " simulator" : " device"));

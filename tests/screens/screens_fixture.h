@@ -31,6 +31,8 @@ struct Options {
   bool ratingFileThere = false;
   // How the stand-in ad network answers each load, as `--ads` sets it (with a delay to spare).
   engine::AdScript ads{};
+  // The window's pixels the headless view stands for; 0 × 0: the bleed at a pixel a point.
+  int windowWidth = 0, windowHeight = 0;
 };
 
 class Game {
@@ -40,7 +42,11 @@ class Game {
   explicit Game(Options options = {})
       : adAnswer(options.ads),
         h([this](engine::Engine& e) { start(e); },
-          [options](engine::EngineConfig& config) { config.simulator = options.simulator; }) {
+          [options](engine::EngineConfig& config) {
+            config.simulator = options.simulator;
+            config.headlessWidth = options.windowWidth;
+            config.headlessHeight = options.windowHeight;
+          }) {
     rating.mayAsk = options.ratingFileThere;
     h.step();  // the start-up's own request enters the title
   }
