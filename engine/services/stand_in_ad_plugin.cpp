@@ -1,8 +1,6 @@
 #include "engine/services/stand_in_ad_plugin.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
 
 namespace tiltwick::engine {
 
@@ -17,11 +15,7 @@ void StandInAdPlugin::init(const std::string& sdkKey, AdListener listener, AdIni
 void StandInAdPlugin::load(const std::string& adType) {
   loads_.push_back(adType);
   if (trace_) trace_("ad load");
-  AdScript script = defaultResponse_;
-  if (!responses_.empty()) {
-    script = responses_.front();
-    responses_.pop_front();
-  }
+  const AdScript script = scripts_.next();
   switch (script.outcome) {
     case AdOutcome::fill:
       schedule(script.delayMs, AdPhase::loaded, adType, {}, ReadyAd{adType, script.video});
@@ -49,7 +43,7 @@ void StandInAdPlugin::show(const std::string& adType) {
   }
   shown_ = *found;
   ready_.erase(found);
-  closesAtMs_ = nowMs_ + autoCloseMs_;
+  closesAtMs_ = reports_.nowMs() + autoCloseMs_;
   schedule(0, AdPhase::displayed, adType);
   if (shown_->video) schedule(0, AdPhase::playbackBegan, adType);
 }
@@ -81,25 +75,15 @@ void StandInAdPlugin::schedule(double delayMs, AdPhase phase, const std::string&
   event.type = type;
   event.isError = !failure.empty();
   event.response = std::move(failure);
-  const double delay = std::isfinite(delayMs) && delayMs > 0 ? delayMs : 0;
-  scheduled_.push_back(
-      {nowMs_ + delay, nextSequence_++, std::move(event), std::move(becomesReady)});
+  reports_.schedule(delayMs, {std::move(event), std::move(becomesReady)});
 }
 
 void StandInAdPlugin::update(double elapsedMs) {
-  if (std::isfinite(elapsedMs) && elapsedMs > 0) nowMs_ += elapsedMs;
-  if (shown_ && nowMs_ >= closesAtMs_) closeOverlay();
+  reports_.advance(elapsedMs);
+  if (shown_ && reports_.nowMs() >= closesAtMs_) closeOverlay();
 
   // Only what is due now; reports caused by the listener wait for the next update.
-  std::vector<Scheduled> due;
-  auto isDue = [&](const Scheduled& s) { return s.atMs <= nowMs_; };
-  std::copy_if(scheduled_.begin(), scheduled_.end(), std::back_inserter(due), isDue);
-  scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), isDue), scheduled_.end());
-  std::sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) {
-    return a.atMs != b.atMs ? a.atMs < b.atMs : a.sequence < b.sequence;
-  });
-
-  for (Scheduled& report : due) {
+  for (Report& report : reports_.takeDue()) {
     if (report.becomesReady) ready_.push_back(*report.becomesReady);
     delivered_.push_back(report.event);
     if (trace_ && adPhaseFromName(report.event.phase) == AdPhase::hidden) trace_("ad hidden");

@@ -2,25 +2,17 @@
 // An ad network without a network: each load is answered from a script (an ad after a delay,
 // a failure, or silence), and a shown ad is a full-screen overlay that closes when touched or
 // by itself after a few seconds. It keeps the SDK key to itself.
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/device/log_line.h"
+#include "engine/services/delayed_reports.h"
 #include "engine/services/ad_plugin.h"
+#include "engine/services/ad_script.h"
 
 namespace tiltwick::engine {
-
-enum class AdOutcome { fill, fail, silent };
-
-// How the stand-in answers one load request.
-struct AdScript {
-  AdOutcome outcome = AdOutcome::fill;
-  double delayMs = 500;  // until "loaded" or "failed"
-  bool video = false;    // a video also reports "playbackBegan" and "playbackEnded"
-};
 
 class StandInAdPlugin final : public InterstitialAdPlugin {
  public:
@@ -40,8 +32,8 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   void clickOverlay();
 
   // Scripting: answers for the next loads, in order; when none is queued the default holds.
-  void queueResponse(AdScript script) { responses_.push_back(script); }
-  void setDefaultResponse(AdScript script) { defaultResponse_ = script; }
+  void queueResponse(AdScript script) { scripts_.queue(script); }
+  void setDefaultResponse(AdScript script) { scripts_.setDefault(script); }
   void setInitDelay(double ms) { initDelayMs_ = ms; }
   void setAutoClose(double ms) { autoCloseMs_ = ms; }
   // Each load and show request goes to `trace` as "ad load" and "ad show", each close as
@@ -64,9 +56,7 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
     std::string type;
     bool video;
   };
-  struct Scheduled {
-    double atMs;
-    long sequence;
+  struct Report {
     AdEvent event;
     std::optional<ReadyAd> becomesReady;  // a "loaded" report makes its ad ready as it arrives
   };
@@ -83,14 +73,11 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   std::vector<std::string> loads_;
   std::vector<std::string> shows_;
 
-  std::deque<AdScript> responses_;
-  AdScript defaultResponse_;
+  AdScripts scripts_;
   double initDelayMs_ = 0;
   double autoCloseMs_ = defaultAutoCloseMs;
 
-  double nowMs_ = 0;
-  long nextSequence_ = 0;
-  std::vector<Scheduled> scheduled_;
+  DelayedReports<Report> reports_;
   std::vector<ReadyAd> ready_;
   std::optional<ReadyAd> shown_;
   double closesAtMs_ = 0;

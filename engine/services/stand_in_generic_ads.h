@@ -3,15 +3,15 @@
 // starts after a delay, fails to start, or nothing comes back), and a started ad is the same
 // full-screen card as the plug-in's, closed by a touch, by hide() or by itself after a few
 // seconds, when "adEnd" follows. It keeps the network's name and the app id to itself.
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/device/log_line.h"
+#include "engine/services/delayed_reports.h"
 #include "engine/services/generic_ads.h"
-#include "engine/services/stand_in_ad_plugin.h"
+#include "engine/services/ad_script.h"
 
 namespace tiltwick::engine {
 
@@ -34,8 +34,8 @@ class StandInGenericAds final : public GenericAds {
 
   // Scripting, as for the plug-in: the answers to the next shows in order, else the default
   // (the script's delay runs from the show to "adStart"; `video` means nothing here).
-  void queueResponse(AdScript script) { responses_.push_back(script); }
-  void setDefaultResponse(AdScript script) { defaultResponse_ = script; }
+  void queueResponse(AdScript script) { scripts_.queue(script); }
+  void setDefaultResponse(AdScript script) { scripts_.setDefault(script); }
   void setAutoClose(double ms) { autoCloseMs_ = ms; }
   // Each show and hide request goes to `trace` as "generic ad show" and "generic ad hide", each
   // end as "generic ad end" when it is delivered. The name and the id never do.
@@ -51,12 +51,6 @@ class StandInGenericAds final : public GenericAds {
   const std::vector<GenericAdEvent>& deliveredEvents() const { return delivered_; }
 
  private:
-  struct Scheduled {
-    double atMs;
-    long sequence;
-    GenericAdEvent event;
-  };
-  void schedule(double delayMs, GenericAdEvent event);
   void closeOverlay();
 
   std::string networkName_;
@@ -66,13 +60,10 @@ class StandInGenericAds final : public GenericAds {
   std::vector<ShowRequest> shows_;
   int hides_ = 0;
 
-  std::deque<AdScript> responses_;
-  AdScript defaultResponse_;
+  AdScripts scripts_;
   double autoCloseMs_ = defaultAutoCloseMs;
 
-  double nowMs_ = 0;
-  long nextSequence_ = 0;
-  std::vector<Scheduled> scheduled_;
+  DelayedReports<GenericAdEvent> reports_;
   std::optional<std::string> shown_;  // the type of the ad on the screen
   double closesAtMs_ = 0;
   std::vector<GenericAdEvent> delivered_;
