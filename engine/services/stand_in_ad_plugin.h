@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/device/log_line.h"
-#include "engine/services/delayed_reports.h"
 #include "engine/services/ad_plugin.h"
 #include "engine/services/ad_script.h"
+#include "engine/services/delayed_reports.h"
 
 namespace tiltwick::engine {
 
