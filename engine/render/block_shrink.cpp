@@ -22,6 +22,10 @@ std::uint32_t pixelAt(const std::uint8_t* row, int x) {
 
 }  // namespace
 
+bool shrinksByBlocks(int fromWidth, int fromHeight, int width, int height) {
+  return blockFactor(fromWidth, width) && blockFactor(fromHeight, height);
+}
+
 bool shrinkByBlocks(const PixelView& from, const PixelView& to) {
   if (from.empty() || to.empty()) return false;
   const int factorX = blockFactor(from.width, to.width), factorY = blockFactor(from.height, to.height);

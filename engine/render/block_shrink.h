@@ -10,6 +10,9 @@ namespace tiltwick::engine {
 // The largest factor along one axis: pixman's box filter reads at most 16 pixels of a footprint.
 inline constexpr int maxBlockShrinkFactor = 16;
 
+// Whether a picture of fromWidth × fromHeight pixels shrinks by blocks to width × height.
+bool shrinksByBlocks(int fromWidth, int fromHeight, int width, int height);
+
 // Fills `to` from `from` when `from` is `to` times 1, 2, 4, 8 or 16 along each axis; false (and
 // `to` untouched) for any other ratio, which the caller filters instead.
 bool shrinkByBlocks(const PixelView& from, const PixelView& to);

@@ -264,7 +264,7 @@ bool Compositor::copyOnWholePixels(const Source& source, const Affine& toPixels,
   if (box.width != pixels.w || box.height != pixels.h) {
     if (!source.file) return false;
     const ScaledPictureKey key{*source.file, pixels, box.width, box.height};
-    image = shrunk_.find(key, [&] { return shrink(source.image, part, key); });
+    image = shrunkCopy(source, part, key);
     if (!image) return false;  // a first sighting: filtered into the same pixels instead
     sx = sy = 0;
   }
@@ -273,6 +273,23 @@ bool Compositor::copyOnWholePixels(const Source& source, const Affine& toPixels,
 
   composite(image, sx + to.x - box.x, sy + to.y - box.y, to, tint, blend, source.opaque);
   return true;
+}
+
+pixman_image_t* Compositor::shrunkCopy(const Source& source, const SourcePart& part,
+                                       const ScaledPictureKey& key) {
+  const auto make = [&] {
+    pixman_image_t* early = early_.take(key);
+    return early ? early : shrink(source.image, part, key);
+  };
+  const auto begin = [&] {
+    // Pictures keep their pixels for the library's life, which outlasts the compositor.
+    const PixelView picture = viewOf(source.image);
+    if (!source.file || key.source.x < 0 || key.source.y < 0 || key.source.x + key.source.w > picture.width ||
+        key.source.y + key.source.h > picture.height)
+      return;
+    early_.begin(key, {picture.at(key.source.x, key.source.y), key.source.w, key.source.h, picture.pitch});
+  };
+  return shrunk_.find(key, make, begin);
 }
 
 void Compositor::drawPicture(const Source& source, const Affine& toPixels, Size size,
@@ -312,7 +329,7 @@ void Compositor::mapTurned(const Source& source, const Affine& toPixels, Size si
       height = (height + 1) / 2;
       scale *= 2;
       const ScaledPictureKey key{*source.file, pixels, width, height};
-      pixman_image_t* half = shrunk_.find(key, [&] { return shrink(source.image, part, key); });
+      pixman_image_t* half = shrunkCopy(source, part, key);
       if (!half) break;  // not made yet: filtered from the smallest there is
       from = half;
       fromPart = {0, 0, static_cast<float>(width), static_cast<float>(height)};

@@ -7,7 +7,7 @@
 // pixman does the copies, fills and masks, and makes the shrunk copies with its averaging filter,
 // except halves, quarters and other powers of two: those are block means of our own, the same
 // pixels in a twentieth of the time (a full-screen copy made on a scene's second frame took 20–30
-// ms through pixman and dropped that frame).
+// ms through pixman and dropped that frame), begun on another thread at their first sighting.
 // Turned, flipped or off-grid pictures are mapped by our own canvas instead: pixman filters those
 // in its generic path, about 12 ns a pixel against our canvas's 3 (a busy table frame took twice
 // as long, and a hundred times as long with pixman's averaging filter per frame).
@@ -16,6 +16,7 @@
 
 #include "engine/display/painter.h"
 #include "engine/render/asset_library.h"
+#include "engine/render/background_shrinks.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_placement.h"
 #include "engine/render/pixel_canvas.h"
@@ -71,6 +72,8 @@ class Compositor final : public Painter {
 
   // Pictures drawn smaller than their pixels on whole pixels, shrunk once.
   const ShrunkCopyCache<pixman_image_t*>& shrunkCopies() const { return shrunk_; }
+  // The copies begun at a picture's first sighting, for its second.
+  const BackgroundShrinks& copiesBegun() const { return early_; }
   const TextCache& textCache() const { return text_; }
   const ShapeMasks& shapeMasks() const { return shapes_; }
 
@@ -94,6 +97,9 @@ class Compositor final : public Painter {
   // it is shrunk by at most a half, so no picture pixel is skipped over.
   void mapTurned(const Source& source, const Affine& toPixels, Size size, SourcePart part,
                  Color tint, Blend blend);
+  // The copy of `part` of the picture at key's size: made (or taken from the background) on its
+  // second sighting, begun in the background on its first when it shrinks by blocks.
+  pixman_image_t* shrunkCopy(const Source& source, const SourcePart& part, const ScaledPictureKey& key);
   void composite(pixman_image_t* image, int sx, int sy, PixelRect to, Color tint, Blend blend,
                  bool opaque);
   // The shape's coverage filled with one colour.
@@ -108,6 +114,7 @@ class Compositor final : public Painter {
   ShapeMasks shapes_;
   ShrunkCopyCache<pixman_image_t*> shrunk_;
   std::array<pixman_image_t*, 256> alphaMasks_{};  // made on first use
+  BackgroundShrinks early_;  // last, so it is gone (its threads done) before what they read
 };
 
 }  // namespace tiltwick::engine

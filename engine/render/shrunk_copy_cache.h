@@ -34,6 +34,10 @@ struct ShrunkCopyLimits {
 // `Copy` is a pointer to what a copy is made of, released by `destroy`.
 template <class Copy>
 class ShrunkCopyCache {
+  struct NothingToDo {
+    void operator()() const {}
+  };
+
  public:
   using Destroy = void (*)(Copy);
 
@@ -45,9 +49,10 @@ class ShrunkCopyCache {
   ShrunkCopyCache& operator=(const ShrunkCopyCache&) = delete;
 
   // The copy for `key`, made by `make()` (nullptr when it cannot be) on the key's second
-  // sighting; nullptr on its first, or when it is too large to keep.
-  template <class Make>
-  Copy find(const ScaledPictureKey& key, Make make) {
+  // sighting; nullptr on its first (when `firstSighting()` is told, so the copy may be begun
+  // ahead), or when it is too large to keep.
+  template <class Make, class FirstSighting = NothingToDo>
+  Copy find(const ScaledPictureKey& key, Make make, FirstSighting firstSighting = {}) {
     const auto found = copies_.find(key);
     if (found != copies_.end()) {
       found->second.lastUse = ++useClock_;
@@ -61,6 +66,7 @@ class ShrunkCopyCache {
         sightings_.clear();
         sightings_.insert(key);
       }
+      firstSighting();
       return nullptr;
     }
     sightings_.erase(key);

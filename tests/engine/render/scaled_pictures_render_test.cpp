@@ -84,6 +84,42 @@ TEST_F(ScaledPicturesRender, ShrunkCopyDrawsWhatTheFirstFrameDrew) {
   }
 }
 
+// A half or a quarter is begun on another thread at its first sighting and taken at its second;
+// other ratios are made on the frame that needs them. The frames show the same either way.
+TEST_F(ScaledPicturesRender, CopiesThatShrinkByBlocksAreBegunAtTheFirstSightingAndTakenAtTheSecond) {
+  writeRamp("ramp.png", 160, 120);
+  struct Case {
+    const char* what;
+    float width, height;
+    std::size_t begunAfterTheFirstFrame;
+  };
+  const Case cases[] = {{"half", 80, 60, 1}, {"quarter", 40, 30, 1}, {"uneven", 53, 37, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    root.clear();
+    makeTarget(1);
+    root.add<Image>("ramp.png", c.width, c.height)->setPosition(200, 200);
+    draw(blue);
+    EXPECT_EQ(target->painter().copiesBegun().pending(), c.begunAfterTheFirstFrame);
+    EXPECT_EQ(cache().copiesMade(), 0u);
+    draw(blue);
+    const std::vector<Color> second = pixels(100, 100, 300, 300);
+    EXPECT_EQ(target->painter().copiesBegun().pending(), 0u);
+    EXPECT_EQ(cache().copiesMade(), 1u);
+    draw(blue);
+    const std::vector<Color> third = pixels(100, 100, 300, 300);
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), third.begin(), third.end(), [](Color a, Color b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }));
+  }
+  // A target let go while its copies are still being made waits for them and leaks none.
+  root.clear();
+  makeTarget(1);
+  root.add<Image>("ramp.png", 80, 60)->setPosition(200, 200);
+  draw(blue);
+  target.reset();
+}
+
 TEST_F(ScaledPicturesRender, ShrunkCopyKeepsTheBoxEdgesAndSeeThroughParts) {
   writeTestPng(folder.path() / "halves@2x.png", 40, 40,
                [](int x, int) { return x < 20 ? Color{0, 0, 0, 0} : red; });
