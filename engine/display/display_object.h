@@ -148,7 +148,8 @@ class Group : public DisplayObject {
   void sendToBack(DisplayObject* child);
 
   std::size_t numChildren() const { return children_.size(); }
-  DisplayObject* child(std::size_t index) const { return children_[index].get(); }
+  DisplayObject* child(std::size_t index) { return children_[index].get(); }
+  const DisplayObject* child(std::size_t index) const { return children_[index].get(); }
   std::size_t indexOf(const DisplayObject* child) const;
 
   bool hitTest(Point content) const override;

@@ -71,10 +71,12 @@ void Stage::setFocus(int id, DisplayObject* object) {
   it->second.focusTaken = object != nullptr;
 }
 
-DisplayObject* Stage::focus(int id) const {
+DisplayObject* Stage::focus(int id) {
   auto it = touches_.find(id);
   return it == touches_.end() ? nullptr : it->second.focus.get();
 }
+
+const DisplayObject* Stage::focus(int id) const { return const_cast<Stage*>(this)->focus(id); }
 
 void Stage::cancelAllTouches() {
   for (int id : activeTouches()) {

@@ -32,7 +32,8 @@ class Stage {
 
   // The rest of touch `id` goes to `object` alone; nullptr releases it.
   void setFocus(int id, DisplayObject* object);
-  DisplayObject* focus(int id) const;
+  DisplayObject* focus(int id);
+  const DisplayObject* focus(int id) const;
   // Ends every touch in progress as cancelled (used when a scene is replaced or input is lost).
   void cancelAllTouches();
   std::vector<int> activeTouches() const;

@@ -64,7 +64,8 @@ class SceneManager {
   // True from the start of a crossfade until the old scene is removed; input is off meanwhile.
   bool inTransition() const { return leaving_.scene != nullptr; }
   // The newest scene entered (during a crossfade, the one fading in), or nullptr before the first.
-  Scene* current() const { return current_.scene.get(); }
+  Scene* current() { return current_.scene.get(); }
+  const Scene* current() const { return current_.scene.get(); }
   const std::string& currentName() const { return current_.name; }
   // How many scenes have been entered so far; it changes whenever a new scene's view is shown.
   std::uint64_t entryCount() const { return entries_; }

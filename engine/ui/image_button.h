@@ -66,9 +66,12 @@ class ImageButton : public Group {
   // The touch that went down on the button and has not been lifted, if any.
   std::optional<int> heldTouch() const { return heldTouch_; }
 
-  Image& normalPicture() const { return *normal_; }
-  Image& pressedPicture() const { return *pressed_; }
-  Text* label() const { return label_; }
+  Image& normalPicture() { return *normal_; }
+  const Image& normalPicture() const { return *normal_; }
+  Image& pressedPicture() { return *pressed_; }
+  const Image& pressedPicture() const { return *pressed_; }
+  Text* label() { return label_; }
+  const Text* label() const { return label_; }
 
   // The button's own box, whichever picture shows.
   Size contentSize() const override { return size_; }

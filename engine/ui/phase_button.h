@@ -34,7 +34,8 @@ class PhaseButton : public Group {
   // Every phase. The handler may remove the button.
   std::function<void(const PhaseButtonEvent&)> onEvent;
 
-  ImageButton& button() const { return *button_; }
+  ImageButton& button() { return *button_; }
+  const ImageButton& button() const { return *button_; }
   Size contentSize() const override { return button_->contentSize(); }
 
  private:
