@@ -77,9 +77,8 @@ Result<std::vector<ScriptCommand>> parseScript(const std::string& source) {
 
 Result<std::vector<ScriptCommand>> loadScript(const std::filesystem::path& file) {
   const std::string name = printable(file.string());
-  std::string whyNot;
-  const auto text = readRegularFile(file, maxScriptBytes, &whyNot);
-  if (!text) return failure("cannot read script " + name + ": " + whyNot);
+  const auto text = readRegularFile(file, maxScriptBytes);
+  if (!text) return failure("cannot read script " + name + ": " + text.error());
   auto commands = parseScript(*text);
   if (!commands) return failure(name + ": " + commands.error());
   return commands;

@@ -37,9 +37,9 @@ Engine::Engine(EngineConfig config)
     const bool windowSized = config_.headlessWidth > 0 && config_.headlessHeight > 0;
     const Letterbox box =
         windowSized ? computeLetterbox(config_.headlessWidth, config_.headlessHeight) : bleedLetterbox(1);
-    auto offscreen = std::make_unique<OffscreenTarget>(*video_, config_.assetDir, box, config_.log);
-    if (!offscreen->ok()) throw std::runtime_error("cannot draw offscreen: " + offscreen->error());
-    target_ = std::move(offscreen);
+    auto offscreen = OffscreenTarget::make(*video_, config_.assetDir, box, config_.log);
+    if (!offscreen) throw std::runtime_error("cannot draw offscreen: " + offscreen.error());
+    target_ = std::move(offscreen).value();
   } else {
     auto window = WindowTarget::open(*video_, config_.windowTitle, config_.assetDir, config_.log,
                                      config_.renderer);

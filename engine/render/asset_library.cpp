@@ -49,21 +49,20 @@ void AssetLibrary::report(const std::string& file, std::string reason) {
   if (log_) log_(missing_.back().message());
 }
 
-bool AssetLibrary::locate(const std::string& file, std::filesystem::path& path) {
+Error AssetLibrary::refuse(const std::string& file, std::string reason) {
+  report(file, reason);
+  return failure(std::move(reason));
+}
+
+Result<std::filesystem::path> AssetLibrary::locate(const std::string& file) {
   const std::filesystem::path name(file);
   bool climbs = false;
   for (const auto& part : name) climbs = climbs || part == "..";
-  if (file.empty() || name.is_absolute() || climbs) {
-    report(file, "refused: an asset must lie inside the asset folder");
-    return false;
-  }
-  path = folder_ / name;
+  if (file.empty() || name.is_absolute() || climbs) return refuse(file, "refused: an asset must lie inside the asset folder");
+  std::filesystem::path path = folder_ / name;
   std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) {
-    report(file, notFound);
-    return false;
-  }
-  return true;
+  if (!std::filesystem::is_regular_file(path, ignored)) return refuse(file, notFound);
+  return path;
 }
 
 const Picture* AssetLibrary::picture(const std::string& file) {
@@ -77,9 +76,9 @@ const Picture* AssetLibrary::picture(const std::string& file) {
     return picture(file);
   }
   pictures_[file];  // from now on the file is known, loaded or missing
-  std::filesystem::path path;
-  if (!locate(file, path)) return nullptr;
-  return keep(file, decodePicture(path, layout(storage_)));
+  const auto path = locate(file);
+  if (!path) return nullptr;
+  return keep(file, decodePicture(*path, layout(storage_)));
 }
 
 void AssetLibrary::preload(const std::vector<std::string>& files) {
@@ -94,10 +93,10 @@ void AssetLibrary::preload(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     // Loaded, known missing, or listed earlier: nothing to decode.
     if (!pictures_.try_emplace(file).second) continue;
-    std::filesystem::path path;
-    if (!locate(file, path)) continue;
+    auto path = locate(file);
+    if (!path) continue;
     names.push_back(file);
-    paths.push_back(std::move(path));
+    paths.push_back(std::move(path).value());
   }
   std::vector<DecodedPicture> decoded = decodePictures(paths, layout(storage_));
   for (std::size_t i = 0; i < names.size(); ++i) keep(names[i], std::move(decoded[i]));
@@ -108,14 +107,14 @@ void AssetLibrary::preloadInBackground(const std::vector<std::string>& files) {
   std::vector<std::filesystem::path> paths;
   for (const std::string& file : files) {
     if (pictures_.count(file) != 0 || !inFlightFiles_.insert(file).second) continue;
-    std::filesystem::path path;
-    if (!locate(file, path)) {
+    auto path = locate(file);
+    if (!path) {
       inFlightFiles_.erase(file);
       pictures_[file];  // known missing
       continue;
     }
     preload.names.push_back(file);
-    paths.push_back(std::move(path));
+    paths.push_back(std::move(path).value());
   }
   if (paths.empty()) return;
   preload.decode = std::make_unique<BackgroundDecode>(std::move(paths), layout(storage_));
@@ -195,9 +194,9 @@ TTF_Font* AssetLibrary::font(const std::string& name, int pixelSize) {
     return found->second.font;
   }
   if (reported_.count(file) != 0 || pixelSize <= 0) return nullptr;
-  std::filesystem::path path;
-  if (!locate(file, path)) return nullptr;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  const auto path = locate(file);
+  if (!path) return nullptr;
+  TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
   if (!font) {
     report(file, std::string("cannot be read: ") + TTF_GetError());
     return nullptr;

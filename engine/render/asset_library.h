@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/device/log_line.h"
 #include "engine/render/background_decode.h"
 #include "engine/render/picture_decoder.h"
@@ -97,11 +98,13 @@ class AssetLibrary {
     TTF_Font* font = nullptr;
     std::uint64_t lastUse = 0;
   };
-  // The file inside the folder, or none (reported) when the name is refused or the file is absent.
-  bool locate(const std::string& file, std::filesystem::path& path);
+  // The file inside the folder; fails (and reports why) when the name is refused or the file is absent.
+  Result<std::filesystem::path> locate(const std::string& file);
   // Records the file's decoded pixels as a texture or as pixels; nullptr (reported) if unreadable.
   const Picture* keep(const std::string& file, DecodedPicture decoded);
   void report(const std::string& file, std::string reason);
+  // Reports the file and returns the reason as a failure.
+  Error refuse(const std::string& file, std::string reason);
   void closeLeastRecentFont();
   // Waits for every background preload and keeps its pictures.
   void waitForPreloads();

@@ -16,13 +16,13 @@ namespace tiltwick::engine {
 
 class OffscreenTarget final : public RenderTarget {
  public:
-  // `video` must outlive the target. `scale` is pixels per point (1: 768 × 1136 pixels).
-  // On failure the target draws nothing and error() says why.
-  OffscreenTarget(const SdlVideo& video, std::filesystem::path assetFolder, float scale = 1,
-                  LogLine log = standardErrorLog());
+  // `video` must outlive the target. `scale` is pixels per point (1: 768 × 1136 pixels). Fails,
+  // saying why, when the picture cannot be made.
+  static Result<std::unique_ptr<OffscreenTarget>> make(const SdlVideo& video, std::filesystem::path assetFolder,
+                                                       float scale = 1, LogLine log = standardErrorLog());
   // A picture laid out by `box`, such as a window's letterbox with black bars beside the bleed.
-  OffscreenTarget(const SdlVideo& video, std::filesystem::path assetFolder, const Letterbox& box,
-                  LogLine log = standardErrorLog());
+  static Result<std::unique_ptr<OffscreenTarget>> make(const SdlVideo& video, std::filesystem::path assetFolder,
+                                                       const Letterbox& box, LogLine log = standardErrorLog());
   ~OffscreenTarget() override;
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -33,10 +33,8 @@ class OffscreenTarget final : public RenderTarget {
   Point windowToContent(float x, float y) const override { return box_.toContent({x, y}); }
   AssetLibrary& assets() override { return *assets_; }
 
-  bool ok() const { return compositor_ != nullptr; }
   // The painter, for tests of its caches.
   const Compositor& painter() const { return *compositor_; }
-  const std::string& error() const { return error_; }
   int pixelWidth() const { return box_.pixelWidth; }
   int pixelHeight() const { return box_.pixelHeight; }
   // The colour of a pixel of the last frame; transparent black outside the picture.
@@ -46,9 +44,11 @@ class OffscreenTarget final : public RenderTarget {
   Status writePng(const std::filesystem::path& file);
 
  private:
+  // Takes the surface, which make() has checked.
+  OffscreenTarget(const Letterbox& box, SDL_Surface* surface, std::filesystem::path assetFolder, LogLine log);
+
   Letterbox box_;
-  std::string error_;
-  SDL_Surface* surface_ = nullptr;
+  SDL_Surface* surface_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Compositor> compositor_;
 };

@@ -99,7 +99,9 @@ std::optional<std::filesystem::path> DocumentsFolder::pathFor(std::string_view n
 std::optional<std::string> DocumentsFolder::read(std::string_view name) const {
   const auto path = pathFor(name);
   if (!path) return std::nullopt;
-  return readRegularFile(*path, maxFileBytes);
+  auto content = readRegularFile(*path, maxFileBytes);
+  if (!content) return std::nullopt;
+  return std::move(content).value();
 }
 
 bool DocumentsFolder::exists(std::string_view name) const {

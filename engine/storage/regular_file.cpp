@@ -20,26 +20,20 @@ struct OpenFile {
   }
 };
 
-std::optional<std::string> refuse(std::string* whyNot, std::string reason) {
-  if (whyNot) *whyNot = std::move(reason);
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
-                                           std::string* whyNot) {
+Result<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
   // Non-blocking, so opening a pipe with no writer does not hang; the type is checked on the
   // open descriptor, so the file cannot be swapped between the check and the read.
   const OpenFile in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (in.fd < 0) {
     const int error = errno;
-    return refuse(whyNot, error == ENOENT ? "no such file" : std::strerror(error));
+    return failure(error == ENOENT ? "no such file" : std::strerror(error));
   }
   struct stat info {};
-  if (::fstat(in.fd, &info) != 0) return refuse(whyNot, std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return refuse(whyNot, "not a regular file");
-  const auto tooLarge = [&] { return refuse(whyNot, "larger than " + std::to_string(maxBytes) + " bytes"); };
+  if (::fstat(in.fd, &info) != 0) return failure(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return failure("not a regular file");
+  const auto tooLarge = [&] { return failure("larger than " + std::to_string(maxBytes) + " bytes"); };
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
 
   std::string content;
@@ -48,7 +42,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
     const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return refuse(whyNot, std::strerror(errno));
+      return failure(std::strerror(errno));
     }
     if (got == 0) break;
     // A file still growing is judged by what is read, not by what fstat said.

@@ -3,14 +3,14 @@
 // (a folder, a pipe or a device is refused before a byte is read) and only up to a size.
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "engine/core/result.h"
 
 namespace tiltwick::engine {
 
-// The content when `file` is a regular file of at most maxBytes bytes. Otherwise none, and
-// whyNot (when given) says why: missing, not a regular file, too large or unreadable.
-std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
-                                           std::string* whyNot = nullptr);
+// The content when `file` is a regular file of at most maxBytes bytes; otherwise fails, saying
+// why: missing, not a regular file, too large or unreadable.
+Result<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 }  // namespace tiltwick::engine

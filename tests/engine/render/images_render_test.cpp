@@ -197,5 +197,13 @@ TEST_F(ImagesRender, ScreenshotIntoAnUnwritablePlaceFailsWithAReason) {
   EXPECT_NE(written.error().find("file"), std::string::npos);
 }
 
+TEST_F(ImagesRender, ATargetWhosePictureCannotBeMadeIsRefusedWithTheReason) {
+  engine::Letterbox impossible = engine::bleedLetterbox(1);
+  impossible.pixelWidth = -1;
+  const auto made = engine::OffscreenTarget::make(*video, folder.path(), impossible);
+  ASSERT_FALSE(made);
+  EXPECT_NE(made.error().find("cannot make the offscreen picture"), std::string::npos) << made.error();
+}
+
 }  // namespace
 }  // namespace tiltwick::testing

@@ -71,9 +71,10 @@ class RenderFixture : public ::testing::Test {
   }
 
   void makeTarget(float scale) {
-    target = std::make_unique<engine::OffscreenTarget>(
-        *video, folder.path(), scale, [this](const std::string& line) { log.push_back(line); });
-    ASSERT_TRUE(target->ok()) << target->error();
+    auto made = engine::OffscreenTarget::make(*video, folder.path(), scale,
+                                              [this](const std::string& line) { log.push_back(line); });
+    ASSERT_TRUE(made) << made.error();
+    target = std::move(made).value();
   }
 
   void draw(Color clear = black) { target->drawFrame(root, clear); }
