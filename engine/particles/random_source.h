@@ -27,6 +27,12 @@ class RandomSource {
   // Uniform in [0, 1).
   float unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
 
+  // A uniform random bit generator, so the standard distributions can draw from the run's seed.
+  using result_type = std::uint32_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return 0xffffffffu; }
+  result_type operator()() { return next(); }
+
  private:
   static constexpr std::uint64_t increment = 1442695040888963407ULL;
   std::uint64_t state_ = 0;

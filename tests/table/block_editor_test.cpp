@@ -41,7 +41,7 @@ struct Probe {
 class EditorScene : public Scene {
  public:
   EditorScene(Engine& engine, Probe& probe)
-      : files_(engine.documents(), LevelSlot{7}, engine.log()), random_(12345) {
+      : files_(engine.documents(), LevelSlot{7}, engine.log()), random_(engine.random().next()) {
     engine.physics().start();
     auto* floor = view().add<Rect>(2000.0f, 2000.0f);
     floor->name = "floor";

@@ -67,7 +67,8 @@ std::string at(engine::Point p) {
   return s.str();
 }
 
-void writeRandomLayout(TableFixture& f, std::mt19937& random) {
+void writeRandomLayout(TableFixture& f) {
+  engine::RandomSource& random = f.random();
   const BlockGrid& grid = mainBlockGrid();
   BlockLayout layout(grid);
   std::bernoulli_distribution placed(0.35);
@@ -79,12 +80,13 @@ void writeRandomLayout(TableFixture& f, std::mt19937& random) {
   ASSERT_TRUE(f.engine().documents().replace("level1blocks.txt", formatLayout(layout)));
 }
 
-// Ten runs of 1,000 simulated seconds each: random layouts, random flipper play, real games.
+// Ten runs of 1,000 simulated seconds each, one run's seed each: random layouts, random flipper
+// play, real games.
 class RandomPlay : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomPlay, TheBallNeverTunnelsLeavesTheTableOrRestsWhereItShouldNot) {
-  std::mt19937 random(GetParam());
-  TableFixture f;
+  TableFixture f(GetParam());
+  engine::RandomSource& random = f.random();
   std::vector<std::string> faults;
   auto note = [&](const std::string& what) {
     if (faults.size() < 10) faults.push_back(what);
@@ -92,7 +94,7 @@ TEST_P(RandomPlay, TheBallNeverTunnelsLeavesTheTableOrRestsWhereItShouldNot) {
 
   long framesLeft = 1000L * kFramesPerSecond;
   while (framesLeft > 0) {
-    writeRandomLayout(f, random);
+    writeRandomLayout(f);
     f.enter("level1", 5);
     f.h.tap(30, 780);  // close the editor: play starts
     Solids solids(f);

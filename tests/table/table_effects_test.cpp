@@ -298,7 +298,6 @@ TEST_F(TableEffectsTest, EffectsDroppedWithoutTheLeaveTakeWhatTheyMadeWithThem) 
 class EffectsPictureTest : public ::testing::Test {
  protected:
   EffectsPictureTest() {
-    h.engine().particles().seed(11);
     auto* backdrop = h.engine().gameLayer().add<engine::Rect>(600.0f, 1024.0f);
     backdrop->setPosition(300, 512);
     backdrop->fill = {18, 26, 44, 255};
@@ -327,7 +326,7 @@ class EffectsPictureTest : public ::testing::Test {
     return best;
   }
 
-  testing::Harness h;
+  testing::Harness h{{}, [](engine::EngineConfig& config) { config.seed = 11; }};
   Group* starGroup = nullptr;
   std::unique_ptr<TableEffects> effects;
 };

@@ -176,18 +176,18 @@ TEST_F(TableFeel, LaunchesAtEveryPullNeverPassThroughAnything) {
   EXPECT_TRUE(watch.violations().empty()) << ::testing::PrintToString(watch.violations());
 }
 
-// Seeded games: a ball launched with a random pull or thrown onto the playfield, then both
-// flippers worked at random for ten seconds.
+// Games drawn from the run's seed: a ball launched with a random pull or thrown onto the
+// playfield, then both flippers worked at random for ten seconds.
 TEST_F(TableFeel, SeededGamesNeverPassThroughAnythingOrStopWhereTheyShouldNot) {
   BallWatch watch(f);
   std::vector<std::string> rests;
-  auto uniform = [](std::mt19937& random, float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random);
+  engine::RandomSource& random = f.random();
+  auto uniform = [](engine::RandomSource& from, float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(from);
   };
-  for (unsigned seed = 1; seed <= 120; ++seed) {
-    std::mt19937 random(seed);
+  for (unsigned game = 1; game <= 120; ++game) {
     newBall(f);
-    if (seed % 2 == 1) {
+    if (game % 2 == 1) {
       watch.restart();
       // Mostly full pulls: the fastest balls are the ones that could slip through.
       f.launch(uniform(random, 0, 1) < 0.6f ? uniform(random, 80, 90) : uniform(random, 0, 90));
@@ -211,7 +211,7 @@ TEST_F(TableFeel, SeededGamesNeverPassThroughAnythingOrStopWhereTheyShouldNot) {
         held[side] = !held[side];
       }
       f.h.step();
-      watch.sample("seed " + std::to_string(seed) + " frame " + std::to_string(frame));
+      watch.sample("game " + std::to_string(game) + " frame " + std::to_string(frame));
       stillFrames = f.ballSpeed() < 3 ? stillFrames + 1 : 0;
       const engine::Point p = f.ball();
       const bool onPlunger = inShooterLane(p) && std::abs(p.y - 661) < 3;
@@ -219,7 +219,7 @@ TEST_F(TableFeel, SeededGamesNeverPassThroughAnythingOrStopWhereTheyShouldNot) {
       const bool nearAHeldFlipper = (f.scene().leftFlipper().isHeld() && p.x < 300 && p.y > 780) ||
                                     (f.scene().rightFlipper().isHeld() && p.x > 300 && p.y > 780);
       if (stillFrames == 60 && !onPlunger && !inDrain && !nearAHeldFlipper && rests.size() < 10)
-        rests.push_back("seed " + std::to_string(seed) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+        rests.push_back("game " + std::to_string(game) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
     }
     for (int side = 0; side < 2; ++side)
       if (held[side]) f.h.up(20 + side, side == 0 ? 90 : 512, 919);
@@ -232,7 +232,7 @@ TEST_F(TableFeel, SeededGamesNeverPassThroughAnythingOrStopWhereTheyShouldNot) {
 // Balls dropped all over the playfield with the flippers left alone end in the drain.
 TEST_F(TableFeel, DroppedBallsAllEndInTheDrain) {
   BallWatch watch(f);
-  std::mt19937 random(7);
+  engine::RandomSource& random = f.random();
   std::vector<std::string> stuck;
   for (int drop = 0; drop < 60; ++drop) {
     float x, y;

@@ -15,10 +15,15 @@ inline bool inShooterLane(engine::Point p) { return p.x > 536 && p.x + p.y > 883
 
 class TableFixture {
  public:
-  TableFixture() : h([this](engine::Engine& e) { level_slots::registerLevelSlots(e, shared); }) {}
+  // `seed` is the run's seed, as --seed gives it: every random draw of the run comes from it.
+  explicit TableFixture(std::uint32_t seed = engine::EngineConfig::defaultSeed)
+      : h([this](engine::Engine& e) { level_slots::registerLevelSlots(e, shared); },
+          [seed](engine::EngineConfig& config) { config.seed = seed; }) {}
 
   TableScene& scene() { return dynamic_cast<TableScene&>(*h.engine().scenes().current()); }
   engine::Engine& engine() { return h.engine(); }
+  // The run's generator, which the table's own draws also come from.
+  engine::RandomSource& random() { return h.engine().random(); }
   engine::physics::Body& ballBody() { return *engine().physics().bodyOf(*scene().bodies().ball); }
   engine::Point ball() { return {scene().bodies().ball->x(), scene().bodies().ball->y()}; }
   float ballSpeed() {
