@@ -27,15 +27,7 @@ void FrameTimers::tick() {
   if (!frameBegun_) ++frame_;
   frameBegun_ = false;
   timers_.forEachMadeSoFar([this](std::uint64_t id, Timer& timer) {
-    if (timer.dueFrame > frame_) return;
-    const SharedCall<std::function<void()>> call = timer.call;
-    if (timer.callsLeft == 1) {
-      timers_.cancelTask(id);
-    } else {
-      if (timer.callsLeft > 1) --timer.callsLeft;
-      timer.dueFrame += timer.periodFrames;
-    }
-    (*call)();
+    if (timer.due <= frame_) fireOnce(timers_, id, timer);
   });
 }
 

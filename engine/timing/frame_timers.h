@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/timing/registry.h"
+#include "engine/timing/repeating_call.h"
 
 namespace tiltwick::engine {
 
@@ -38,12 +39,7 @@ class FrameTimers {
   bool isEmpty() const { return timers_.isEmpty(); }
 
  private:
-  struct Timer {
-    long dueFrame;
-    long periodFrames;
-    int callsLeft;  // 0: for ever
-    SharedCall<std::function<void()>> call;
-  };
+  using Timer = RepeatingCall<long>;  // due and period in frames
   Registry<Timer> timers_;
   long frame_ = 0;
   bool frameBegun_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/timing/frame_rate.h"
 #include "engine/timing/registry.h"
+#include "engine/timing/repeating_call.h"
 
 namespace tiltwick::engine {
 
@@ -28,12 +29,7 @@ class Timers {
   double nowMs() const { return static_cast<double>(nowTicks_) / ticksPerMs; }
 
  private:
-  struct Timer {
-    Ticks dueTicks;
-    Ticks periodTicks;
-    int callsLeft;  // 0: for ever
-    SharedCall<std::function<void()>> call;
-  };
+  using Timer = RepeatingCall<Ticks>;
   void advanceTicks(Ticks elapsed);
 
   Registry<Timer> timers_;
