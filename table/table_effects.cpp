@@ -106,8 +106,11 @@ TableEffects::TableEffects(engine::ParticleEffects& particles, engine::Group& st
 }
 
 void TableEffects::create(std::size_t slot, std::string_view name, bool looping) {
-  emitters_[slot] = particles_.createEmitter(
-      {.name = std::string(name), .position = kEmitterPosition, .rotation = 0, .looping = looping, .markerVisible = false});
+  emitters_[slot] = particles_.createEmitter({.name = std::string(name),
+                                              .position = kEmitterPosition,
+                                              .rotation = 0,
+                                              .looping = looping,
+                                              .markerVisible = false});
 }
 
 void TableEffects::createSparks() {

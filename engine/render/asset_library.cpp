@@ -58,7 +58,8 @@ Result<std::filesystem::path> AssetLibrary::locate(const std::string& file) {
   const std::filesystem::path name(file);
   bool climbs = false;
   for (const auto& part : name) climbs = climbs || part == "..";
-  if (file.empty() || name.is_absolute() || climbs) return refuse(file, "refused: an asset must lie inside the asset folder");
+  if (file.empty() || name.is_absolute() || climbs)
+    return refuse(file, "refused: an asset must lie inside the asset folder");
   std::filesystem::path path = folder_ / name;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) return refuse(file, notFound);
