@@ -136,18 +136,18 @@ void PhysicsWorld::removeJointsOf(const Body& body) {
   }
 }
 
-Body* PhysicsWorld::bodyOf(const DisplayObject& object) const {
+Body* PhysicsWorld::bodyOf(const DisplayObject& object) {
   auto* body = dynamic_cast<Body*>(object.attachment());
   return body && body->world_ == this && body->isAlive() ? body : nullptr;
 }
 
-std::vector<Body*> PhysicsWorld::bodies() const {
+std::vector<Body*> PhysicsWorld::bodies() {
   std::vector<Body*> all;
   for (const auto& body : bodies_) all.push_back(body.get());
   return all;
 }
 
-Body* PhysicsWorld::findAlive(BodyId id) const {
+Body* PhysicsWorld::findAlive(BodyId id) {
   const auto it = byId_.find(id);
   return it == byId_.end() ? nullptr : it->second;
 }

@@ -59,8 +59,8 @@ class PhysicsWorld {
   // Also safe for a body that is already dead, and inside a contact listener.
   void removeBody(Body& body);
   // The body bound to the object in this world, or nullptr.
-  Body* bodyOf(const DisplayObject& object) const;
-  std::vector<Body*> bodies() const;
+  Body* bodyOf(const DisplayObject& object);
+  std::vector<Body*> bodies();
   std::size_t bodyCount() const { return bodies_.size(); }
 
   // Joins the bodies at a content point. Throws std::invalid_argument for a dead body or one body twice.
@@ -73,7 +73,7 @@ class PhysicsWorld {
   const std::vector<ContactLogEntry>& lastContacts() const { return lastContacts_; }
 
   // The bare Box2D world, for benchmarks that measure the library without the engine around it.
-  b2World* bareWorld() const { return world_.get(); }
+  b2World* bareWorld() { return world_.get(); }
 
  private:
   friend class Body;
@@ -83,7 +83,7 @@ class PhysicsWorld {
     float localX, localY;  // metres in the body's own frame, so the point moves with the body
   };
 
-  Body* findAlive(BodyId id) const;
+  Body* findAlive(BodyId id);
   void queueForce(Body& body, float fx, float fy, Point at);
   void applyPendingForces();
   void moveObjectsToBodies();

@@ -38,7 +38,7 @@ class WindowTarget final : public RenderTarget {
 
   // Finger events give positions as fractions of the window.
   Point touchToContent(float fractionX, float fractionY) const;
-  SDL_Window* window() const { return window_; }
+  SDL_Window* window() { return window_; }
   // True when the software compositor draws the frames.
   bool composes() const { return compositor_ != nullptr; }
   // The last frame's pixels as the window was handed them (composed frames only); transparent
