@@ -1,5 +1,7 @@
 #include "screens/level_loader.h"
 
+#include "screens/bleed_rect.h"
+
 namespace tiltwick::screens {
 
 using namespace engine;
@@ -26,11 +28,7 @@ LevelLoader::LevelLoader(Engine& engine, libs::SharedState& shared, const level_
 
 void LevelLoader::createBlackRect() {
   view().setPosition(0, 0);
-  auto* black = view().add<Rect>(768, 1136);
-  black->name = "blackRect";
-  black->fill = {0, 0, 0, 255};
-  black->setPosition(300, 512);
-  blackRect_ = black;
+  blackRect_ = addBleedRect(view(), "blackRect", {0, 0, 0, 255});
 }
 
 void LevelLoader::runPlainTurn() {

@@ -1,5 +1,6 @@
 #include "screens/menu_frame.h"
 
+#include "screens/bleed_rect.h"
 #include "screens/scene_names.h"
 
 namespace tiltwick::screens {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr Color kSkyFill{120, 200, 255, 255};
 constexpr Color kCoverFill{0, 0, 0, 255};
-// The content area and, around it, the whole bleed.
-constexpr Point kContentCentre{300, 512};
-constexpr Size kContentSize{600, 1024};
-constexpr Size kBleedSize{768, 1136};
 
 struct FramePicture {
   const char* name;
@@ -83,10 +80,10 @@ bool MenuFrame::collectionTimerActive() const { return collectionTimer_.isActive
 void MenuFrame::loadClickSound() { click_ = engine_.audio().loadSound(kClickSound); }
 
 void MenuFrame::buildSkyAndBleeds() {
-  auto* sky = root_.add<Rect>(kContentSize.width, kContentSize.height);
+  auto* sky = root_.add<Rect>(contentArea.width, contentArea.height);
   sky->name = "sky";
   sky->fill = kSkyFill;
-  sky->setPosition(kContentCentre.x, kContentCentre.y);
+  sky->setPosition(contentCentre.x, contentCentre.y);
   sky_ = sky;
   for (const FramePicture& bleed : kBleeds) addPicture(root_, bleed);
 }
@@ -164,10 +161,7 @@ void MenuFrame::leaveScreen(const std::string& sceneName) {
     return;
   }
   if (!beginLeaving()) return;
-  auto* cover = root_.add<Rect>(kBleedSize.width, kBleedSize.height);
-  cover->name = "blackCover";
-  cover->fill = kCoverFill;
-  cover->setPosition(kContentCentre.x, kContentCentre.y);
+  auto* cover = addBleedRect(root_, "blackCover", kCoverFill);
   cover->toFront();
   blackCover_ = cover;
   removeMainObjects();

@@ -1,5 +1,6 @@
 #include "screens/more_games_screen.h"
 
+#include "screens/bleed_rect.h"
 #include "screens/scene_names.h"
 
 namespace tiltwick::screens {
@@ -35,10 +36,7 @@ MoreGamesScreen::MoreGamesScreen(Engine& engine)
 }
 
 void MoreGamesScreen::createVeil() {
-  auto* veil = view().add<Rect>(768, 1136);
-  veil->name = "veil";
-  veil->fill = Color{0, 0, 0, 100};
-  veil->setPosition(300, 512);
+  addBleedRect(view(), "veil", {0, 0, 0, 100});
 }
 
 void MoreGamesScreen::createBanners() {

@@ -1,5 +1,7 @@
 #include "screens/page_interlude.h"
 
+#include "screens/bleed_rect.h"
+
 namespace tiltwick::screens {
 
 using namespace engine;
@@ -7,11 +9,7 @@ using namespace engine;
 PageInterlude::PageInterlude(Engine& engine, std::string targetPage)
     : Scene(engine.schedulers()), engine_(engine), targetPage_(std::move(targetPage)) {
   view().setPosition(0, 0);
-  auto* black = view().add<Rect>(768, 1136);
-  black->name = "blackRect";
-  black->fill = {0, 0, 0, 255};
-  black->setPosition(300, 512);
-  blackRect_ = black;
+  blackRect_ = addBleedRect(view(), "blackRect", {0, 0, 0, 255});
   // Raised a little above the content centre.
   auto* picture = view().add<Image>("loading-screen-text.png", 600, 112);
   picture->name = "loadingPicture";
