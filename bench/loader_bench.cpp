@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/table_bench_setup.h"
 #include "engine/core/engine.h"
 #include "engine/storage/temp_folder.h"
 #include "libs/shared_state.h"
@@ -20,12 +21,7 @@ using Clock = std::chrono::steady_clock;
 class FreshGame {
  public:
   FreshGame() {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetDir = TILTWICK_ASSET_DIR;
-    config.documentsDir = documents_.path();
-    config.log = [](const std::string&) {};
-    engine_ = std::make_unique<engine::Engine>(config);
+    engine_ = std::make_unique<engine::Engine>(quietConfig(documents_));
     screens::startGame(*engine_, shared_);
     engine_->runFrame();  // the title
     engine_->draw();

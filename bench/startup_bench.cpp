@@ -24,15 +24,6 @@ extern char** environ;
 namespace tiltwick::bench {
 namespace {
 
-engine::EngineConfig quietConfig(const engine::TempFolder& documents, bool headless) {
-  engine::EngineConfig config;
-  config.headless = headless;
-  config.assetDir = TILTWICK_ASSET_DIR;
-  config.documentsDir = documents.path();
-  config.log = [](const std::string&) {};
-  return config;
-}
-
 void startup(benchmark::State& state) {
   engine::TempFolder documents;
   for (auto _ : state) {

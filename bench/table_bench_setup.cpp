@@ -29,13 +29,18 @@ std::string layoutText(int blocks) {
 
 }  // namespace
 
-TableInPlay::TableInPlay(int blocks, bool windowed, engine::RendererChoice renderer) {
+engine::EngineConfig quietConfig(const engine::TempFolder& documents, bool headless) {
   engine::EngineConfig config;
-  config.headless = !windowed;
-  config.renderer = renderer;
+  config.headless = headless;
   config.assetDir = TILTWICK_ASSET_DIR;
-  config.documentsDir = documents_.path();
+  config.documentsDir = documents.path();
   config.log = [](const std::string&) {};
+  return config;
+}
+
+TableInPlay::TableInPlay(int blocks, bool windowed, engine::RendererChoice renderer) {
+  engine::EngineConfig config = quietConfig(documents_, !windowed);
+  config.renderer = renderer;
   engine_ = std::make_unique<engine::Engine>(config);
   level_slots::registerLevelSlots(*engine_, shared_);
   if (!engine_->documents().replace("level1blocks.txt", layoutText(blocks)))

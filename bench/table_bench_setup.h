@@ -11,6 +11,9 @@
 
 namespace tiltwick::bench {
 
+// The game's assets, documents in `documents`, and no log lines to slow what is measured.
+engine::EngineConfig quietConfig(const engine::TempFolder& documents, bool headless = true);
+
 class TableInPlay {
  public:
   // Headless unless `windowed`; a window draws with `renderer`.

@@ -1,5 +1,6 @@
 #pragma once
 // Points, sizes, colours and 2D affine transforms in content points (y down, degrees clockwise).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -36,6 +37,8 @@ struct Affine {
   }
 
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // How far one point along the most stretched axis reaches: curves are cut finely enough for it.
+  float largestAxis() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
 
   // (this * o) applies o first, then this.
   Affine operator*(const Affine& o) const {

@@ -36,13 +36,6 @@ pixman_color_t premultiplied(Color c) {
   return {channel(c.r), channel(c.g), channel(c.b), static_cast<std::uint16_t>(c.a * 257)};
 }
 
-PixelRect intersect(PixelRect a, PixelRect b) {
-  const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 bool empty(PixelRect r) { return r.width <= 0 || r.height <= 0; }
 
 // A colour multiplier per channel: each picture channel times the tint's, all times its alpha.
@@ -184,16 +177,15 @@ Compositor::~Compositor() {
   if (target_) pixman_image_unref(target_);
 }
 
-void Compositor::setTarget(FramePixels target) {
+void Compositor::setTarget(PixelView target) {
   if (target_) pixman_image_unref(target_);
   target_ = nullptr;
   bounds_ = clip_ = {};
-  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  if (target.empty()) return;
   target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target.width, target.height,
-                                     static_cast<std::uint32_t*>(target.pixels), target.pitch);
+                                     reinterpret_cast<std::uint32_t*>(target.pixels), target.pitch);
   if (target_) bounds_ = clip_ = {0, 0, target.width, target.height};
-  canvas_ = PixelCanvas(PixelView{static_cast<std::uint8_t*>(target.pixels), target.width,
-                                  target.height, target.pitch});
+  canvas_ = PixelCanvas(target);
 }
 
 void Compositor::setClip(PixelRect clip) {
@@ -347,7 +339,7 @@ void Compositor::drawImage(const std::string& file, const Affine& toPixels, Size
     return;
   }
   tint.a = alphaByte(alpha);
-  const Source source{picture->image, picture->width, picture->height, picture->opaque, &file};
+  const Source source{picture->image, picture->opaque, &file};
   drawPicture(source, toPixels, size, pictureSourcePart(region, picture->width, picture->height),
               tint, blend);
 }
@@ -428,7 +420,7 @@ Size Compositor::drawText(const Affine& toPixels, const std::string& text, const
     if (line.empty()) continue;
     const Point at = layout.lineOrigin(i, line.width);
     const Size size{line.width * pointsPerPixel, line.height * pointsPerPixel};
-    const Source source{line.image, line.width, line.height, false, nullptr};
+    const Source source{line.image, false, nullptr};
     const SourcePart whole{0, 0, static_cast<float>(line.width), static_cast<float>(line.height)};
     drawPicture(source, toPixels * Affine::translate(at.x + size.width / 2, at.y + size.height / 2),
                 size, whole, Color{255, 255, 255, alphaByte(alpha)}, Blend::normal);

@@ -26,14 +26,6 @@
 
 namespace tiltwick::engine {
 
-// Pixels the compositor draws into: 32 bits each, bytes b, g, r, a in memory (SDL's ARGB8888 and
-// XRGB8888, pixman's a8r8g8b8); the memory belongs to the caller.
-struct FramePixels {
-  void* pixels = nullptr;
-  int width = 0, height = 0;
-  int pitch = 0;  // bytes from one row to the next
-};
-
 struct CompositorLimits {
   std::size_t textLines = 256;
   std::size_t shapes = 128;
@@ -49,7 +41,9 @@ class Compositor final : public Painter {
   Compositor& operator=(const Compositor&) = delete;
 
   // Where the next draws land; the memory must stay until another target is set.
-  void setTarget(FramePixels target);
+  // Pixels to draw into: 32 bits each, bytes b, g, r, a in memory (SDL's ARGB8888 and XRGB8888,
+  // pixman's a8r8g8b8); the memory belongs to the caller.
+  void setTarget(PixelView target);
   // Nothing outside `clip` is touched (the whole target once a target is set).
   void setClip(PixelRect clip);
   // Every pixel of `box` (inside the clip) becomes `color`, alpha and all.
@@ -74,14 +68,12 @@ class Compositor final : public Painter {
   const ShrunkCopyCache<pixman_image_t*>& shrunkCopies() const { return shrunk_; }
   // The copies begun at a picture's first sighting, for its second.
   const BackgroundShrinks& copiesBegun() const { return early_; }
-  const TextCache& textCache() const { return text_; }
   const ShapeMasks& shapeMasks() const { return shapes_; }
 
  private:
   // What a draw takes from its picture.
   struct Source {
     pixman_image_t* image = nullptr;
-    int width = 0, height = 0;
     bool opaque = false;
     const std::string* file = nullptr;  // names its shrunk copies; none for text
   };

@@ -35,7 +35,7 @@ OffscreenTarget::OffscreenTarget(const Letterbox& box, SDL_Surface* surface, std
       assets_(std::make_unique<AssetLibrary>(nullptr, std::move(assetFolder), std::move(log),
                                              PictureStorage::pixels)),
       compositor_(std::make_unique<Compositor>(*assets_)) {
-  compositor_->setTarget({surface_->pixels, surface_->w, surface_->h, surface_->pitch});
+  compositor_->setTarget({static_cast<std::uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch});
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -40,13 +40,6 @@ inline void put(std::uint8_t* d, channels::Channels s) {
   }
 }
 
-PixelRect intersect(PixelRect a, PixelRect b) {
-  const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 // Narrows [from, to) to the x for which low <= start + step × x < high (give or take the ends,
 // which callers settle on whole pixels).
 void keepWithin(double start, double step, double low, double high, double& from, double& to) {

@@ -19,10 +19,6 @@ SDL_Color vertexColor(Color c, float alpha) {
   return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a * 255.0f))};
 }
 
-float largestAxis(const Affine& m) {
-  return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
-
 SDL_FRect floatRect(const PixelRect& r) {
   return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
           static_cast<float>(r.height)};
@@ -177,7 +173,7 @@ void SdlPainter::fillRoundedRect(const Affine& toPixels, Size size, float radius
   }
   const SDL_Color color = vertexColor(fill, alpha);
   const std::vector<Point> outline =
-      roundedBoxOutline(size, r, quarterCircleChords(r * largestAxis(toPixels)));
+      roundedBoxOutline(size, r, quarterCircleChords(r * toPixels.largestAxis()));
   // The box is convex: a fan from its centre covers it once.
   addVertex(toPixels, {0, 0}, color);
   const int n = static_cast<int>(outline.size());
@@ -196,7 +192,7 @@ void SdlPainter::strokeRoundedRect(const Affine& toPixels, Size size, float radi
   const Size outerSize{size.width + width, size.height + width};
   const Size innerSize{std::max(0.0f, size.width - width), std::max(0.0f, size.height - width)};
   const float outerRadius = r > 0 ? r + width / 2 : 0;
-  const int chords = quarterCircleChords(outerRadius * largestAxis(toPixels));
+  const int chords = quarterCircleChords(outerRadius * toPixels.largestAxis());
   const std::vector<Point> outer = roundedBoxOutline(outerSize, outerRadius, chords);
   const std::vector<Point> inner = roundedBoxOutline(innerSize, std::max(0.0f, r - width / 2), chords);
   const int n = static_cast<int>(outer.size());
@@ -212,7 +208,7 @@ void SdlPainter::strokeRoundedRect(const Affine& toPixels, Size size, float radi
 void SdlPainter::fillCircle(const Affine& toPixels, float radius, Color fill, float alpha) {
   if (alpha <= 0 || radius <= 0) return;
   const SDL_Color color = vertexColor(fill, alpha);
-  const int sides = circleSegments(radius * largestAxis(toPixels));
+  const int sides = circleSegments(radius * toPixels.largestAxis());
   addVertex(toPixels, {0, 0}, color);
   for (int i = 0; i < sides; ++i) {
     const float angle = 2.0f * static_cast<float>(M_PI) * i / sides;
@@ -227,7 +223,7 @@ void SdlPainter::strokeCircle(const Affine& toPixels, float radius, float width,
   if (alpha <= 0 || width <= 0 || radius <= 0) return;
   const SDL_Color color = vertexColor(stroke, alpha);
   const float outer = radius + width / 2, inner = std::max(0.0f, radius - width / 2);
-  const int sides = circleSegments(outer * largestAxis(toPixels));
+  const int sides = circleSegments(outer * toPixels.largestAxis());
   for (int i = 0; i < sides; ++i) {
     const float angle = 2.0f * static_cast<float>(M_PI) * i / sides;
     const float cs = std::cos(angle), sn = std::sin(angle);

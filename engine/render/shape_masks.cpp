@@ -15,8 +15,6 @@ constexpr int subPixelSteps = 16;
 // Beyond this many pixels from the target's origin a shape is off any screen.
 constexpr float farAway = 1e7f;
 
-float largestAxis(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
-
 struct Triangles {
   std::vector<Point> corners;  // three a triangle, in local points
   void add(Point a, Point b, Point c) { corners.insert(corners.end(), {a, b, c}); }
@@ -122,7 +120,7 @@ const ShapeMask* ShapeMasks::find(const ShapeGeometry& shape, const Affine& m) {
   if (found == masks_.end()) {
     const Affine local{m.a, m.b, m.c, m.d, static_cast<float>(stepX) / subPixelSteps,
                        static_cast<float>(stepY) / subPixelSteps};
-    const Triangles triangles = trianglesOf(shape, largestAxis(m));
+    const Triangles triangles = trianglesOf(shape, m.largestAxis());
     float left = farAway, top = farAway, right = -farAway, bottom = -farAway;
     std::vector<Point> placed;
     for (const Point& p : triangles.corners) {

@@ -21,16 +21,14 @@ TextLayout::TextLayout(AssetLibrary& assets, const Affine& toPixels, const std::
   if (!font_) return;
   pointsPerPixel_ = style.size / pixelSize_;
 
-  lines_ = wrapLines(text, style.wrapWidth / pointsPerPixel_, [this](const std::string& line) {
+  // A line's width in pixels (0 for an empty one or one the font cannot measure).
+  const auto measure = [this](const std::string& line) {
     int w = 0;
     return !line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
-  });
+  };
+  lines_ = wrapLines(text, style.wrapWidth / pointsPerPixel_, measure);
   float blockWidth = 0;
-  for (const std::string& line : lines_) {
-    int w = 0;
-    if (!line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, nullptr) == 0)
-      blockWidth = std::max(blockWidth, w * pointsPerPixel_);
-  }
+  for (const std::string& line : lines_) blockWidth = std::max(blockWidth, measure(line) * pointsPerPixel_);
   lineSkip_ = TTF_FontLineSkip(font_) * pointsPerPixel_;
   block_ = {blockWidth,
             TTF_FontHeight(font_) * pointsPerPixel_ + lineSkip_ * static_cast<float>(lines_.size() - 1)};

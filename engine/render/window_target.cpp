@@ -167,7 +167,7 @@ void WindowTarget::drawFrame(const Group& root, Color clear) {
   if (!window) return;
   SDL_Surface* frame = composingSurface(window);
   if (!frame) return;
-  compositor_->setTarget({frame->pixels, frame->w, frame->h, frame->pitch});
+  compositor_->setTarget({static_cast<std::uint8_t*>(frame->pixels), frame->w, frame->h, frame->pitch});
   composeFrame(*compositor_, computeLetterbox(frame->w, frame->h), root, clear);
   if (frame != window) SDL_BlitSurface(frame, nullptr, window, nullptr);
   SDL_UpdateWindowSurface(window_);
