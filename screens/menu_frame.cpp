@@ -1,5 +1,6 @@
 #include "screens/menu_frame.h"
 
+#include "libs/playfield_backdrop.h"
 #include "screens/bleed_rect.h"
 #include "screens/scene_names.h"
 
@@ -9,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kSkyFill{120, 200, 255, 255};
 constexpr Color kCoverFill{0, 0, 0, 255};
 
 struct FramePicture {
@@ -19,13 +19,8 @@ struct FramePicture {
   Point centre;
 };
 
-// Just outside the content area, in the order they are made.
-constexpr std::array<FramePicture, 4> kBleeds{{
-    {"topBleed", "background-extra-top.png", {768, 56}, {300, -28}},
-    {"bottomBleed", "background-extra-bottom.png", {768, 56}, {300, 1052}},
-    {"leftBleed", "background-extra-left.png", {84, 1136}, {-42, 512}},
-    {"rightBleed", "background-extra-right.png", {84, 1136}, {642, 512}},
-}};
+// The names of the bleed's pictures, in the order they are made.
+constexpr std::array<const char*, 4> kBleedNames{"topBleed", "bottomBleed", "leftBleed", "rightBleed"};
 constexpr FramePicture kCabinetFront{"cabinetFront", "pinball-front-main.png", {600, 1024}, {300, 512}};
 
 constexpr Color kWhite{255, 255, 255, 255};
@@ -82,10 +77,13 @@ void MenuFrame::loadClickSound() { click_ = engine_.audio().loadSound(kClickSoun
 void MenuFrame::buildSkyAndBleeds() {
   auto* sky = root_.add<Rect>(contentArea.width, contentArea.height);
   sky->name = "sky";
-  sky->fill = kSkyFill;
+  sky->fill = libs::kSkyColor;
   sky->setPosition(contentCentre.x, contentCentre.y);
   sky_ = sky;
-  for (const FramePicture& bleed : kBleeds) addPicture(root_, bleed);
+  for (std::size_t i = 0; i < libs::kBleedPictures.size(); ++i) {
+    const auto& [file, area] = libs::kBleedPictures[i];
+    addPicture(root_, {kBleedNames[i], file, {area.width, area.height}, centreOf(area)});
+  }
 }
 
 void MenuFrame::buildCabinetFront() { cabinetFront_ = addPicture(root_, kCabinetFront); }

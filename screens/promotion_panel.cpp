@@ -1,10 +1,11 @@
 #include "screens/promotion_panel.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 
 #include "engine/display/stage.h"
+#include "engine/render/letterbox.h"
+#include "libs/common/rounding.h"
 
 namespace tiltwick::screens {
 
@@ -12,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kContentWidth = 600, kContentHeight = 1024;
+constexpr double kContentWidth = contentArea.width, kContentHeight = contentArea.height;
 // Where each rest position lies below the screen's top edge.
 constexpr double kClosedBelowTop = -420, kOpenBelowTop = 20;
 
@@ -39,7 +40,7 @@ TouchListener onBegan(std::function<void()> action) {
 }
 
 // Halves go up, as the screen's own arithmetic rounds.
-float nearestWhole(double value) { return static_cast<float>(std::floor(value + 0.5)); }
+float nearestWhole(double value) { return static_cast<float>(libs::common::round(value)); }
 
 }  // namespace
 

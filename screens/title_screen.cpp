@@ -7,7 +7,7 @@ namespace tiltwick::screens {
 using namespace engine;
 
 TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
-    : Scene(engine.schedulers()), engine_(engine), shared_(shared), frame_(engine, view(), scope()) {
+    : Scene(engine.schedulers()), shared_(shared), frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
   scheduleRatingOffer();
   frame_.runCollection();

@@ -29,7 +29,6 @@ class TitleScreen : public engine::Scene {
   void scheduleRatingOffer();
   void createLogo();
 
-  engine::Engine& engine_;
   libs::SharedState& shared_;
   MenuFrame frame_;
   engine::Watch<engine::Image> logo_;

@@ -1,6 +1,7 @@
 #include "table/table_bodies.h"
 
 #include "engine/render/letterbox.h"
+#include "libs/playfield_backdrop.h"
 
 namespace tiltwick::table {
 
@@ -8,27 +9,6 @@ using namespace engine;
 using physics::BodyType;
 
 namespace {
-
-struct LetterboxFill {
-  const char* file;
-  float width, height, x, y;
-};
-
-// The bleed's four strips beyond the content, so the letterbox bars are filled.
-constexpr float kContentRight = contentArea.x + contentArea.width;
-constexpr float kContentBottom = contentArea.y + contentArea.height;
-constexpr float kBleedRight = bleedArea.x + bleedArea.width;
-constexpr float kBleedBottom = bleedArea.y + bleedArea.height;
-constexpr LetterboxFill kLetterboxFills[] = {
-    {"background-extra-top.png", bleedArea.width, contentArea.y - bleedArea.y, contentCentre.x,
-     (bleedArea.y + contentArea.y) / 2},
-    {"background-extra-bottom.png", bleedArea.width, kBleedBottom - kContentBottom, contentCentre.x,
-     (kContentBottom + kBleedBottom) / 2},
-    {"background-extra-left.png", contentArea.x - bleedArea.x, bleedArea.height,
-     (bleedArea.x + contentArea.x) / 2, contentCentre.y},
-    {"background-extra-right.png", kBleedRight - kContentRight, bleedArea.height,
-     (kContentRight + kBleedRight) / 2, contentCentre.y},
-};
 
 Image& addImage(Group& group, const char* file, float width, float height, float x, float y) {
   auto* image = group.add<Image>(file, width, height);
@@ -49,12 +29,14 @@ void buildTableBackdrop(TableBodies& bodies, Group& levelGroup, PhysicsWorld& wo
                         const shapedefs::ShapeTable& shapes) {
   bodies.background = levelGroup.add<Rect>(contentArea.width, contentArea.height);
   bodies.background->name = "background";
-  bodies.background->fill = {120, 200, 255, 255};
+  bodies.background->fill = libs::kSkyColor;
   bodies.background->setPosition(contentCentre.x, contentCentre.y);
 
-  for (std::size_t i = 0; i < std::size(kLetterboxFills); ++i) {
-    const LetterboxFill& fill = kLetterboxFills[i];
-    bodies.letterboxFills[i] = &addImage(levelGroup, fill.file, fill.width, fill.height, fill.x, fill.y);
+  // The bleed's strips beyond the content, so the letterbox bars are filled.
+  for (std::size_t i = 0; i < libs::kBleedPictures.size(); ++i) {
+    const auto& [file, area] = libs::kBleedPictures[i];
+    const Point centre = centreOf(area);
+    bodies.letterboxFills[i] = &addImage(levelGroup, file, area.width, area.height, centre.x, centre.y);
   }
 
   bodies.frontArt = &addImage(levelGroup, "pinball-front-4.png", contentArea.width, contentArea.height,
