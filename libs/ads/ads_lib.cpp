@@ -1,6 +1,6 @@
 #include "libs/ads/ads_lib.h"
 
-#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -8,44 +8,31 @@
 #include "libs/immersive_mode.h"
 
 namespace tiltwick::libs {
-namespace {
-
-enum class AdReaction { none, markAgeRestricted, showInterstitial, closed, failed };
-
-// What each reported phase leads to; a phase not listed leads to nothing.
-const std::map<std::string, AdReaction, std::less<>>& reactions() {
-  static const std::map<std::string, AdReaction, std::less<>> table = {
-      {"init", AdReaction::markAgeRestricted},
-      {"loaded", AdReaction::showInterstitial},
-      {"hidden", AdReaction::closed},
-      {"playbackEnded", AdReaction::closed},
-      {"failed", AdReaction::failed},
-  };
-  return table;
-}
-
-}  // namespace
 
 engine::AdListener makeAdListener(engine::InterstitialAdPlugin& plugin, engine::Device& device,
                                   SharedState& shared) {
   return [&plugin, &device, &shared](const engine::AdEvent& event) {
-    const auto found = reactions().find(event.phase);
-    switch (found == reactions().end() ? AdReaction::none : found->second) {
-      case AdReaction::markAgeRestricted:
+    const std::optional<engine::AdPhase> phase = engine::adPhaseFromName(event.phase);
+    if (!phase) return;
+    switch (*phase) {
+      case engine::AdPhase::init:
         plugin.setAgeRestricted(true);
         break;
-      case AdReaction::showInterstitial:
+      case engine::AdPhase::loaded:
         plugin.show(kInterstitial);
         break;
-      case AdReaction::closed:
+      case engine::AdPhase::hidden:
+      case engine::AdPhase::playbackEnded:
         shared.adCount = 0;
         applyImmersiveMode(device);
         break;
-      case AdReaction::failed:
+      case engine::AdPhase::failed:
         // The loader gave adCount its value; it goes on at its limit and the next start asks again.
         applyImmersiveMode(device);
         break;
-      case AdReaction::none:
+      case engine::AdPhase::displayed:
+      case engine::AdPhase::playbackBegan:
+      case engine::AdPhase::clicked:
         break;
     }
   };
