@@ -206,7 +206,7 @@ TEST(LevelLoader, CleanTakesAwayItsLoadingTextWhenItIsStillThere) {
   EXPECT_EQ(run.game.scene(), "main-screen");
   EXPECT_EQ(run.game.find("loadingText"), nullptr);
   run.game.h.step(300);
-  EXPECT_TRUE(run.requests.empty() || run.requests == std::vector<long>{30});
+  EXPECT_TRUE(run.requests.empty());  // its clean cancelled the request due on frame 30
   EXPECT_EQ(run.game.scene(), "main-screen");
 }
 
