@@ -6,9 +6,9 @@
 #include "engine/core/engine.h"
 #include "libs/shared_state.h"
 #include "screens/app_config.h"
-#include "screens/scene_names.h"
 #include "screens/second_network_startup.h"
 #include "screens/startup.h"
+#include "table/scene_catalogue.h"
 
 int main(int argc, char** argv) {
   tiltwick::engine::AppInfo app;
@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   app.version = tiltwick::screens::kAppConfig.version;
   app.documentsFolderName = "tiltwick";
   app.defaultAssetDir = TILTWICK_ASSET_DIR;
-  app.sampleScene = tiltwick::screens::kTitleScene;
+  app.scenes = tiltwick::screens::sceneList();
+  app.sampleScene = tiltwick::table::sceneName(tiltwick::table::SceneId::title);
   app.adCard = {.font = "DroidSans-Bold", .title = "ADVERTISEMENT", .hint = "tap to close"};
   tiltwick::libs::SharedState shared;
   app.start = [&shared](tiltwick::engine::Engine& engine) {

@@ -1,6 +1,7 @@
 #include "level-slots/level_slots.h"
 
 #include "engine/core/engine.h"
+#include "table/scene_catalogue.h"
 #include "table/table_pictures.h"
 #include "table/table_scene.h"
 #include "table/table_variant.h"
@@ -23,7 +24,7 @@ void registerLevelSlots(engine::Engine& engine, libs::SharedState& shared) {
     variant.offersRating = level.offersRating;
     registerTable(engine, shared, variant);
   }
-  registerTable(engine, shared, table::TableVariant::largeBlocks(kLargeBlockScene, kLevels[0].slot));
+  registerTable(engine, shared, table::TableVariant::largeBlocks(table::sceneName(table::SceneId::largeBlockTable), kLevels[0].slot));
 }
 
 }  // namespace tiltwick::level_slots

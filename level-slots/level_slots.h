@@ -10,9 +10,6 @@ class Engine;
 
 namespace tiltwick::level_slots {
 
-// The scene of level 1 played with the large blocks; nothing in the game asks for it.
-inline constexpr const char* kLargeBlockScene = "level1-big-blocks";
-
 // Registers "level<N>" for every level of kLevels and the large-block table. Both references
 // must outlive the engine's scene manager.
 void registerLevelSlots(engine::Engine& engine, libs::SharedState& shared);

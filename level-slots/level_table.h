@@ -3,10 +3,9 @@
 // level may do that the others do not, and where its button stands on the level-select pages.
 // Every name a level goes by (scene, loader, files, marker, HUD text) is formed from its row's
 // slot; nothing else in the game writes "level" and a number together.
-#include <string_view>
-
 #include "engine/display/geometry.h"
 #include "table/level_slot.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::level_slots {
 
@@ -42,18 +41,18 @@ static_assert(levelsInOrder());
 // Level n, for n from 1 to 75; nullptr for any other n.
 const Level* levelNumbered(int n);
 
-// The level registered under exactly `sceneName` ("level" and the number, no sign, no leading
-// zero); nullptr for every other name: "level0", "level76", "level07", "level1-big-blocks".
-const Level* levelOfScene(std::string_view sceneName);
-
 // A level-select page: 5 × 5 buttons numbered across, then down, from firstLevel.
 struct LevelPage {
-  const char* scene;
+  table::SceneId scene;
   int firstLevel;
 };
 inline constexpr int kPageRows = 5;
 inline constexpr int kPageColumns = 5;
-inline constexpr LevelPage kLevelPages[] = {{"levels", 1}, {"levels2", 26}, {"levels3", 51}};
+// The centre of every page's first button; its neighbours stand kButtonSpacing apart.
+inline constexpr engine::Point kFirstButtonCentre{102, 260};
+inline constexpr float kButtonSpacing = 100;
+inline constexpr LevelPage kLevelPages[] = {
+    {table::SceneId::levelPage1, 1}, {table::SceneId::levelPage2, 26}, {table::SceneId::levelPage3, 51}};
 
 // Where a level's button stands: its page, its row and column (1 to 5) and its centre on screen.
 struct LevelButtonPlace {

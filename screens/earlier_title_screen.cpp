@@ -1,10 +1,12 @@
 #include "screens/earlier_title_screen.h"
 
-#include "screens/scene_names.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::screens {
 
 using namespace engine;
+using table::SceneId;
+using table::sceneName;
 
 EarlierTitleScreen::EarlierTitleScreen(Engine& engine, libs::SharedState& shared, EarlierTitlePackages& packages)
     : Scene(engine.schedulers()), engine_(engine), shared_(shared), packages_(packages),
@@ -18,7 +20,7 @@ EarlierTitleScreen::EarlierTitleScreen(Engine& engine, libs::SharedState& shared
   frame_.buildSkyAndBleeds();
   frame_.buildCabinetFront();
   createStillLogo();
-  frame_.buildButtons(standardButtonRow(ThirdButton::help, kFirstLevelPage));
+  frame_.buildButtons(standardButtonRow(ThirdButton::help, sceneName(SceneId::levelPage1)));
   frame_.listenForSystemEvents();
   createPromotionPanel();
 }
@@ -67,7 +69,7 @@ void EarlierTitleScreen::clean() {
 
 void registerEarlierTitleScreen(Engine& engine, libs::SharedState& shared) {
   auto packages = std::make_shared<EarlierTitlePackages>();
-  engine.scenes().registerScene(kEarlierTitleScene, [&engine, &shared, packages] {
+  engine.scenes().registerScene(sceneName(SceneId::earlierTitle), [&engine, &shared, packages] {
     return std::make_unique<EarlierTitleScreen>(engine, shared, *packages);
   });
 }

@@ -1,10 +1,12 @@
 #include "screens/help_screen.h"
 
-#include "screens/scene_names.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::screens {
 
 using namespace engine;
+using table::SceneId;
+using table::sceneName;
 
 HelpScreen::HelpScreen(Engine& engine) : Scene(engine.schedulers()), frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
@@ -14,7 +16,7 @@ HelpScreen::HelpScreen(Engine& engine) : Scene(engine.schedulers()), frame_(engi
   frame_.buildSkyAndBleeds();
   frame_.buildCabinetFront();
   createPictures();
-  frame_.buildButtons(standardButtonRow(ThirdButton::home, kFirstLevelPage));
+  frame_.buildButtons(standardButtonRow(ThirdButton::home, sceneName(SceneId::levelPage1)));
   frame_.listenForSystemEvents();
 }
 

@@ -11,8 +11,6 @@ namespace {
 constexpr const char* kLevelButtonPicture = "levels-button-up-8.png";
 constexpr float kLevelButtonSize = 85;
 constexpr Color kBlack{0, 0, 0, 255};
-constexpr Point kGridOrigin{102, 260};
-constexpr float kGridStep = 100;
 
 MenuButton levelButtonLook(std::string_view id, std::string_view text, float textSize, Point centre,
                            std::string_view target) {
@@ -21,6 +19,8 @@ MenuButton levelButtonLook(std::string_view id, std::string_view text, float tex
 }
 
 }  // namespace
+
+std::string_view routeTarget(PageRoute route) { return route ? table::sceneName(kPages[*route].interlude) : ""; }
 
 LevelPageScreen::LevelPageScreen(Engine& engine, const LevelPageRow& row)
     : Scene(engine.schedulers()), row_(row), frame_(engine, view(), scope()) {
@@ -33,9 +33,9 @@ LevelPageScreen::LevelPageScreen(Engine& engine, const LevelPageRow& row)
   frame_.buildSkyAndBleeds();
   frame_.buildCabinetFront();
   createHeading();
-  frame_.buildButtons(standardButtonRow(ThirdButton::home, row_.levelsTarget));
-  back_ = createPageButton("backLevelSetButton", "Back", {98, 760}, row_.backTarget);
-  next_ = createPageButton("nextLevelSetButton", "Next", {502, 760}, row_.nextTarget);
+  frame_.buildButtons(standardButtonRow(ThirdButton::home, routeTarget(row_.levels)));
+  back_ = createPageButton("backLevelSetButton", "Back", {98, 760}, row_.back);
+  next_ = createPageButton("nextLevelSetButton", "Next", {502, 760}, row_.next);
   createLevelButtons();
   frame_.listenForSystemEvents();
 }
@@ -48,9 +48,9 @@ void LevelPageScreen::createHeading() {
 }
 
 ImageButton* LevelPageScreen::createPageButton(std::string_view id, std::string_view text, Point centre,
-                                               std::string_view target) {
-  ImageButton* button = frame_.addButton(view(), levelButtonLook(id, text, 22, centre, target));
-  const bool enabled = !target.empty();
+                                               PageRoute route) {
+  ImageButton* button = frame_.addButton(view(), levelButtonLook(id, text, 22, centre, routeTarget(route)));
+  const bool enabled = route.has_value();
   button->setAlpha(enabled ? 1 : kGreyedAlpha);
   button->setEnabled(enabled);
   return button;
@@ -63,21 +63,22 @@ void LevelPageScreen::createLevelButtons() {
       const int number = level.slot.levelNumber;
       const std::string text = std::to_string(number);
       const std::string loader = level.slot.loaderName();
-      const Point local{kGridStep * (c - 1), kGridStep * (r - 1)};
+      const Point centre = level_slots::buttonPlaceOf(level).centre;
+      const Point local{centre.x - level_slots::kFirstButtonCentre.x, centre.y - level_slots::kFirstButtonCentre.y};
       ImageButton* button = frame_.addButton(*levelGrid_, levelButtonLook("", text, 26, local, loader));
       button->name = "levelButton";
       button->property = number;
     }
   }
   levelGrid_->toFront();
-  levelGrid_->setPosition(kGridOrigin.x, kGridOrigin.y);
+  levelGrid_->setPosition(level_slots::kFirstButtonCentre.x, level_slots::kFirstButtonCentre.y);
 }
 
 void LevelPageScreen::clean() { frame_.clean(); }
 
 void registerLevelPages(Engine& engine) {
   for (const LevelPageRow& row : kPages)
-    engine.scenes().registerScene(row.page->scene, [&engine, &row] { return std::make_unique<LevelPageScreen>(engine, row); });
+    engine.scenes().registerScene(table::sceneName(row.page->scene), [&engine, &row] { return std::make_unique<LevelPageScreen>(engine, row); });
 }
 
 }  // namespace tiltwick::screens

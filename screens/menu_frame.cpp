@@ -2,11 +2,13 @@
 
 #include "libs/playfield_backdrop.h"
 #include "screens/bleed_rect.h"
-#include "screens/scene_names.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::screens {
 
 using namespace engine;
+using table::SceneId;
+using table::sceneName;
 
 namespace {
 
@@ -42,11 +44,11 @@ std::array<MenuButton, 7> standardButtonRow(ThirdButton third, std::string_view 
       {"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", 20, kWhite, {300, 740}, levels,
        levelsTarget},
       {"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", 20, kWhite, {300, 790},
-       ButtonAction::leave, kMoreGamesScene},
+       ButtonAction::leave, sceneName(SceneId::moreGames)},
       help ? MenuButton{"helpScreenButton", "button-help.png", "button-help.png", 50, 50, 0.5f, "", 20, kWhite,
-                        {300, 850}, ButtonAction::leave, kHelpScene}
+                        {300, 850}, ButtonAction::leave, sceneName(SceneId::help)}
            : MenuButton{"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", 20, kWhite,
-                        {300, 850}, ButtonAction::leave, kTitleScene},
+                        {300, 850}, ButtonAction::leave, sceneName(SceneId::title)},
       {"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", 20, kWhite, {380, 850},
        ButtonAction::soundOn, ""},
       {"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", 20, kWhite, {220, 850},

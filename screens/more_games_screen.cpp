@@ -1,11 +1,13 @@
 #include "screens/more_games_screen.h"
 
 #include "screens/bleed_rect.h"
-#include "screens/scene_names.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::screens {
 
 using namespace engine;
+using table::SceneId;
+using table::sceneName;
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr float kBannerWidth = 600, kBannerHeight = 90;
 constexpr float kBannerPitch = 96;
 
 constexpr MenuButton kCloseButton{"closeButton", "button-up.png", "button-over.png", 280, 50, 1, "Close", 22,
-                                  Color{255, 255, 255, 255}, Point{300, 989}, ButtonAction::none, kTitleScene};
+                                  Color{255, 255, 255, 255}, Point{300, 989}, ButtonAction::none, sceneName(SceneId::title)};
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void MoreGamesScreen::onCloseRelease() {
   if (!frame_.beginLeaving()) return;
   frame_.playClick();
   while (bannerGroup_->numChildren() > 0) bannerGroup_->child(bannerGroup_->numChildren() - 1)->removeSelf();
-  engine_.scenes().gotoScene(kTitleScene, Effect::crossfade);
+  engine_.scenes().gotoScene(sceneName(SceneId::title), Effect::crossfade);
 }
 
 void MoreGamesScreen::clean() { frame_.clean(); }

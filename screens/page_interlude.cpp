@@ -1,6 +1,7 @@
 #include "screens/page_interlude.h"
 
 #include "screens/bleed_rect.h"
+#include "screens/level_page.h"
 
 namespace tiltwick::screens {
 
@@ -30,8 +31,11 @@ void PageInterlude::clean() {
 }
 
 void registerPageInterludes(Engine& engine) {
-  for (const InterludeRow& row : kInterludes)
-    engine.scenes().registerScene(row.scene, [&engine, &row] { return std::make_unique<PageInterlude>(engine, row.targetPage); });
+  for (const LevelPageRow& row : kPages) {
+    engine.scenes().registerScene(table::sceneName(row.interlude), [&engine, &row] {
+      return std::make_unique<PageInterlude>(engine, table::sceneName(row.page->scene));
+    });
+  }
 }
 
 }  // namespace tiltwick::screens

@@ -11,17 +11,6 @@
 
 namespace tiltwick::screens {
 
-struct InterludeRow {
-  const char* scene;
-  const char* targetPage;
-};
-
-inline constexpr InterludeRow kInterludes[] = {
-    {"load-levels", "levels"},
-    {"load-levels2", "levels2"},
-    {"load-levels3", "levels3"},
-};
-
 class PageInterlude : public engine::Scene {
  public:
   static constexpr double kInterludeMs = 500;
@@ -41,6 +30,7 @@ class PageInterlude : public engine::Scene {
   engine::TaskRef interludeTimer_;
 };
 
+// Registers the interlude of every level page (kPages).
 void registerPageInterludes(engine::Engine& engine);
 
 }  // namespace tiltwick::screens

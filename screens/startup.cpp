@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/settings_store.h"
 #include "level-slots/level_slots.h"
+#include "level-slots/level_table.h"
 #include "libs/ads/ads_lib.h"
 #include "libs/immersive_mode.h"
 #include "libs/rate_app/rate_app_lib.h"
@@ -15,12 +16,14 @@
 #include "screens/level_page.h"
 #include "screens/more_games_screen.h"
 #include "screens/page_interlude.h"
-#include "screens/scene_names.h"
 #include "screens/title_screen.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::screens {
 
 using namespace engine;
+using table::SceneId;
+using table::sceneName;
 
 namespace {
 
@@ -67,14 +70,26 @@ void reportStep(const StartUpObserver& observer, StartUpStep step) {
 
 void registerScenes(Engine& engine, libs::SharedState& shared) {
   SceneManager& scenes = engine.scenes();
-  scenes.registerScene(kTitleScene, [&engine, &shared] { return std::make_unique<TitleScreen>(engine, shared); });
-  scenes.registerScene(kHelpScene, [&engine] { return std::make_unique<HelpScreen>(engine); });
-  scenes.registerScene(kMoreGamesScene, [&engine] { return std::make_unique<MoreGamesScreen>(engine); });
+  scenes.registerScene(sceneName(SceneId::title),
+                       [&engine, &shared] { return std::make_unique<TitleScreen>(engine, shared); });
+  scenes.registerScene(sceneName(SceneId::help), [&engine] { return std::make_unique<HelpScreen>(engine); });
+  scenes.registerScene(sceneName(SceneId::moreGames),
+                       [&engine] { return std::make_unique<MoreGamesScreen>(engine); });
   registerEarlierTitleScreen(engine, shared);
   registerLevelPages(engine);
   registerPageInterludes(engine);
   registerLevelLoaders(engine, shared);
   level_slots::registerLevelSlots(engine, shared);
+}
+
+std::vector<std::string> sceneList() {
+  std::vector<std::string> names;
+  for (const table::SceneEntry& entry : table::kSceneCatalogue) names.emplace_back(entry.name);
+  const table::LevelSlot& first = level_slots::kLevels[0].slot;
+  const table::LevelSlot& last = level_slots::kLevels[level_slots::kLevelCount - 1].slot;
+  names.push_back(first.sceneName() + " … " + last.sceneName());
+  names.push_back(first.loaderName() + " … " + last.loaderName());
+  return names;
 }
 
 void runOpeningSteps(Engine& engine, libs::SharedState& shared, const StartUpObserver& observer) {
@@ -111,7 +126,7 @@ void runClosingSteps(Engine& engine, Group& startUpGroup, const StartUpObserver&
   reportStep(observer, StartUpStep::placeLowerCap);
   mountSceneView(engine, startUpGroup);
   reportStep(observer, StartUpStep::mountSceneView);
-  engine.scenes().gotoScene(kTitleScene, Effect::none);
+  engine.scenes().gotoScene(sceneName(SceneId::title), Effect::none);
   reportStep(observer, StartUpStep::enterTitle);
 }
 

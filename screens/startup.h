@@ -3,6 +3,8 @@
 // loads the services the scenes share, places the two screen caps that stay above every scene
 // for the whole run, and enters the title screen.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "libs/shared_state.h"
 
@@ -49,6 +51,9 @@ void startGame(engine::Engine& engine, libs::SharedState& shared, const StartUpO
 
 // Every scene of the game, registered by name with the engine's scene manager.
 void registerScenes(engine::Engine& engine, libs::SharedState& shared);
+// What registerScenes registers, as --help lists it: the catalogue's scenes by name, the levels'
+// tables and loaders each as one range.
+std::vector<std::string> sceneList();
 
 // The steps both start-ups share, each in the same place of both.
 // Console unbuffered, status bar, system UI, scenes registered, rating service, particles,

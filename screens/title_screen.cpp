@@ -1,10 +1,12 @@
 #include "screens/title_screen.h"
 
-#include "screens/scene_names.h"
+#include "table/scene_catalogue.h"
 
 namespace tiltwick::screens {
 
 using namespace engine;
+using table::SceneId;
+using table::sceneName;
 
 TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
     : Scene(engine.schedulers()), shared_(shared), frame_(engine, view(), scope()) {
@@ -16,7 +18,7 @@ TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
   frame_.buildSkyAndBleeds();
   frame_.buildCabinetFront();
   createLogo();
-  frame_.buildButtons(standardButtonRow(ThirdButton::help, kFirstLevelPage));
+  frame_.buildButtons(standardButtonRow(ThirdButton::help, sceneName(SceneId::levelPage1)));
 }
 
 void TitleScreen::scheduleRatingOffer() {

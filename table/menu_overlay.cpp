@@ -1,5 +1,6 @@
 #include "table/menu_overlay.h"
 
+#include "table/scene_catalogue.h"
 #include "table/sprite_sheet1.h"
 
 namespace tiltwick::table {
@@ -153,13 +154,13 @@ void MenuOverlay::act(Action action) {
       break;
     }
     case Action::levels:
-      leaveFor("levels");  // always the first page of levels, whichever page holds this one
+      leaveFor(sceneName(SceneId::levelPage1));  // always the first page of levels, whichever page holds this one
       break;
     case Action::moreGames:
-      leaveFor("apps-screen");
+      leaveFor(sceneName(SceneId::moreGames));
       break;
     case Action::mainScreen:
-      leaveFor("main-screen");
+      leaveFor(sceneName(SceneId::title));
       break;
     case Action::soundOn:
       // Louder first, so that this click is heard at full volume.

@@ -39,7 +39,7 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
   if (cl.help) {
     std::vector<StartUpChoice> choices;
     for (const AppInfo::OtherStartUp& other : app.otherStartUps) choices.push_back(other.choice);
-    std::cout << usage(program, choices);
+    std::cout << usage(program, choices, app.scenes);
     return 0;
   }
   if (cl.version) {
@@ -101,7 +101,7 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
     engine.runFrame();
     if (cl.scene) {
       if (!engine.scenes().has(*cl.scene))
-        return fail("no scene named '" + printable(*cl.scene) + "'");
+        return fail("no scene named '" + printable(*cl.scene) + "' (--help lists them)");
       engine.scenes().gotoScene(*cl.scene, Effect::none);
       engine.runFrame();
     }

@@ -20,6 +20,7 @@ struct AppInfo {
   std::string documentsFolderName;  // the saved files' folder, in the user's data folder
   std::string defaultAssetDir;
   std::string sampleScene;          // a scene the "no display" hint suggests running headless
+  std::vector<std::string> scenes;  // what --help lists as the scenes --scene can enter
   AdCardLook adCard;
   // Registers the scenes and runs the start-up (which enters the first scene). The system event
   // "applicationStart" follows it, before the first frame.

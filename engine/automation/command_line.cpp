@@ -109,13 +109,32 @@ std::string startUpLines(const std::vector<StartUpChoice>& startUps) {
   return lines;
 }
 
+// The names after one another, as many to a line as fit in 100 columns.
+std::string sceneLines(const std::vector<std::string>& scenes) {
+  constexpr std::size_t kWidth = 100;
+  const std::string indent(26, ' ');
+  std::string lines;
+  std::string line;
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    const std::string item = scenes[i] + (i + 1 < scenes.size() ? "," : "");
+    if (!line.empty() && line.size() + 1 + item.size() > kWidth) {
+      lines += line + "\n";
+      line.clear();
+    }
+    line += line.empty() ? indent + item : " " + item;
+  }
+  return line.empty() ? lines : lines + line + "\n";
+}
+
 }  // namespace
 
-std::string usage(const std::string& program, const std::vector<StartUpChoice>& startUps) {
+std::string usage(const std::string& program, const std::vector<StartUpChoice>& startUps,
+                  const std::vector<std::string>& scenes) {
   return "Usage: " + program + " [options]\n"
          "  (no options)          play in a window\n"
          "  --headless            run without a window or sound\n"
-         "  --scene NAME          enter scene NAME first\n"
+         "  --scene NAME          enter scene NAME first" + std::string(scenes.empty() ? "\n" : ", one of:\n") +
+         sceneLines(scenes) +
          "  --frames N            run N frames, then stop (headless)\n"
          "  --screenshot FILE     write a PNG of the view when the run ends\n"
          "  --window WxH          headless: draw what a window of W × H pixels shows, letterboxed\n"

@@ -46,7 +46,9 @@ struct StartUpChoice {
 // Returns the parsed flags, or an error message naming the bad argument.
 Result<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 
-// `startUps`: the game's other start-ups, listed under --start-up.
-std::string usage(const std::string& program, const std::vector<StartUpChoice>& startUps = {});
+// `startUps`: the game's other start-ups, listed under --start-up; `scenes`: what --scene can
+// enter, listed under it.
+std::string usage(const std::string& program, const std::vector<StartUpChoice>& startUps = {},
+                  const std::vector<std::string>& scenes = {});
 
 }  // namespace tiltwick::engine

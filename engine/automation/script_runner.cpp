@@ -13,7 +13,7 @@ Status runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
     switch (c.kind) {
       case Kind::scene:
         if (!engine.scenes().has(c.text))
-          return failure(where + "no scene named '" + printable(c.text) + "'");
+          return failure(where + "no scene named '" + printable(c.text) + "' (--help lists them)");
         engine.scenes().gotoScene(c.text, Effect::none);
         engine.runFrame();
         break;

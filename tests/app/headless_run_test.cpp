@@ -83,6 +83,11 @@ TEST_F(HeadlessRun, TheSecondAdNetworksStartUpIsChosenByItsFlagAndListedInTheHel
   const ProgramRun help = runProgram(std::string(TILTWICK_EXECUTABLE) + " --help");
   EXPECT_NE(help.output.find("--start-up NAME"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("second-ad-network"), std::string::npos) << help.output;
+  for (const char* scene : {"main-screen,", "level1 … level75,", "load-level-1 … load-level-75\n"})
+    EXPECT_NE(help.output.find(scene), std::string::npos) << scene << "\n" << help.output;
+  const ProgramRun nowhere = play("nowhere", "--scene nowhere --frames 1");
+  EXPECT_NE(nowhere.status, 0);
+  EXPECT_NE(nowhere.output.find("no scene named 'nowhere' (--help lists them)"), std::string::npos) << nowhere.output;
 }
 
 // Blocks placed (their colours drawn at random), a launch, the ball's trail and the sparks.

@@ -152,9 +152,10 @@ TEST_F(LevelVisits, ReplayLeadsThroughTheLevelsOwnLoaderAndLevelsToTheFirstPage)
 }
 
 TEST_F(LevelVisits, OnlyLevelOneOffersTheRatingAfterANewBest) {
-  for (const char* sceneName : {"level1", "level2", "level10", "level26", "level40", "level75"}) {
+  for (const int n : {1, 2, 10, 26, 40, 75}) {
+    const Level& level = *levelNumbered(n);
+    const std::string sceneName = level.slot.sceneName();
     SCOPED_TRACE(sceneName);
-    const Level& level = *levelOfScene(sceneName);
     rating.offers = 0;
     startGame({{kCell, 4}}, level.slot.levelNumber);
     const table::GridCell cell = table::cellOfIndex(table::mainBlockGrid(), kCell);
@@ -163,7 +164,7 @@ TEST_F(LevelVisits, OnlyLevelOneOffersTheRatingAfterANewBest) {
     f.h.step(60 + 40);
     EXPECT_TRUE(banner(table::OverlayBanner::newBest));
     EXPECT_EQ(rating.offers, level.offersRating ? 1 : 0);
-    EXPECT_EQ(rating.offers, std::string(sceneName) == "level1" ? 1 : 0);
+    EXPECT_EQ(rating.offers, sceneName == "level1" ? 1 : 0);
   }
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 using level_slots::kLevelPages;
 
+std::string pageScene(int page) { return table::sceneName(kLevelPages[page - 1].scene); }
+
 // From the title: LEVELS to page 1, then Next as often as needed.
 void openPage(Game& game, int page) {
   game.go("gamesButton");
@@ -19,7 +21,7 @@ void openPage(Game& game, int page) {
     game.h.step(15);  // the interlude's half second
     game.finishFade();
   }
-  ASSERT_EQ(game.scene(), kLevelPages[page - 1].scene);
+  ASSERT_EQ(game.scene(), pageScene(page));
 }
 
 void tapAt(Game& game, engine::Point at) { game.h.tap(at.x, at.y); }
@@ -60,7 +62,7 @@ TEST(LevelPages, BackNextAndLevelsLeadThroughTheirInterludes) {
       game.finishFade();
     }
     EXPECT_EQ(game.scene(), c.leadsTo);
-    const bool stays = std::string(c.leadsTo) == kLevelPages[c.page - 1].scene && !*c.interlude;
+    const bool stays = c.leadsTo == pageScene(c.page) && !*c.interlude;
     EXPECT_EQ(game.engine().scenes().entryCount() - entriesBefore, stays ? 0u : (*c.interlude ? 2u : 1u));
   }
 }
@@ -103,12 +105,12 @@ TEST(LevelPages, EveryLevelHasExactlyOneButtonThatLeadsToItsLoader) {
   for (int page = 1; page <= 3; ++page) {
     Game game;
     openPage(game, page);
-    const char* pageScene = kLevelPages[page - 1].scene;
+    const std::string scene = pageScene(page);
     for (const level_slots::Level& level : level_slots::kLevels) {
       const level_slots::LevelButtonPlace place = level_slots::buttonPlaceOf(level);
       if (place.page != &kLevelPages[page - 1]) continue;
       SCOPED_TRACE(level.slot.loaderName());
-      game.h.enter(pageScene);
+      game.h.enter(scene);
       auto& screen = game.current<LevelPageScreen>();
       int showing = 0;
       for (std::size_t i = 0; i < screen.levelGrid().numChildren(); ++i) {

@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <functional>
+#include <algorithm>
 #include <iostream>
+#include <set>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/render/offscreen_target.h"
 #include "engine/storage/settings_store.h"
+#include "level-slots/level_table.h"
 #include "screens/title_screen.h"
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/harness.h"
@@ -213,6 +217,25 @@ TEST(StartUp, TheSettingsFileEndsHoldingTheDefaultsWhateverItHeldAndTheTitleFoll
     ASSERT_TRUE(text);
     EXPECT_EQ(json::parse(*text, nullptr, false), c.expected);
   }
+}
+
+// --help lists what the game registers: every name but the levels' and their loaders' by
+// itself, those two families as one range each.
+TEST(StartUp, TheSceneListNamesEveryRegisteredScene) {
+  Game game;
+  const std::vector<std::string> listed = sceneList();
+  std::set<std::string> unlisted;
+  for (const std::string& name : game.engine().scenes().names())
+    if (std::find(listed.begin(), listed.end(), name) == listed.end()) unlisted.insert(name);
+  std::set<std::string> families;
+  for (const level_slots::Level& level : level_slots::kLevels) {
+    families.insert(level.slot.sceneName());
+    families.insert(level.slot.loaderName());
+  }
+  EXPECT_EQ(unlisted, families);
+  EXPECT_EQ(listed.size(), game.engine().scenes().names().size() - families.size() + 2);
+  EXPECT_EQ(listed[listed.size() - 2], "level1 … level75");
+  EXPECT_EQ(listed.back(), "load-level-1 … load-level-75");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace tiltwick::table {
 namespace {
 
 TEST(TablePictures, TheListHoldsEveryPictureOfABuiltTableAndNothingElse) {
-  for (const char* scene : {"level7", level_slots::kLargeBlockScene}) {
+  for (const char* scene : {"level7", "level1-big-blocks"}) {
     SCOPED_TRACE(scene);
     libs::SharedState shared;
     testing::Harness h([&](engine::Engine& e) { level_slots::registerLevelSlots(e, shared); });

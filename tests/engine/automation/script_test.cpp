@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/automation/command_line.h"
 #include "engine/automation/script.h"
@@ -182,6 +185,19 @@ TEST(CommandLine, AnotherStartUpIsChosenByNameAndListedWhenTheGameHasOne) {
   EXPECT_NE(listed.find("--start-up NAME"), std::string::npos);
   EXPECT_NE(listed.find("second  for the other network"), std::string::npos);
   EXPECT_EQ(usage("tiltwick").find("--start-up"), std::string::npos);
+}
+
+TEST(CommandLine, HelpListsTheScenesItIsGivenInLinesThatFit) {
+  const std::vector<std::string> scenes(30, "scene-with-a-long-name");
+  const std::string help = usage("tiltwick", {}, scenes);
+  EXPECT_NE(help.find("--scene NAME          enter scene NAME first, one of:\n"), std::string::npos) << help;
+  std::size_t listed = 0;
+  for (std::size_t at = help.find("scene-with"); at != std::string::npos; at = help.find("scene-with", at + 1)) ++listed;
+  EXPECT_EQ(listed, scenes.size());
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
+  EXPECT_NE(help.find("scene-with-a-long-name\n  --frames N"), std::string::npos) << "no comma after the last";
+  EXPECT_NE(usage("tiltwick").find("enter scene NAME first\n"), std::string::npos);
 }
 
 }  // namespace
