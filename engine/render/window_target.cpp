@@ -109,6 +109,10 @@ Result<std::unique_ptr<WindowTarget>> WindowTarget::open(const SdlVideo&, const 
       if (!window) return windowFailure();
     }
   }
+  // Composed frames go to an X11 window through shared memory: by default SDL would show them
+  // through a texture of its own OpenGL renderer, a whole driver loaded to copy one picture. SDL
+  // decides at the first SDL_GetWindowSurface; a value set in the environment still wins.
+  if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::unique_ptr<WindowTarget>(
       new WindowTarget(window, renderer, std::move(assetFolder), std::move(log)));
 }

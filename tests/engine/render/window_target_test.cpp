@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/display/shapes.h"
 
 namespace tiltwick::engine {
@@ -48,6 +50,36 @@ TEST_P(WindowTargetTest, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
 INSTANTIATE_TEST_SUITE_P(EveryRenderer, WindowTargetTest,
                          ::testing::Values(RendererChoice::automatic, RendererChoice::software,
                                            RendererChoice::gpu));
+
+// Composed frames reach the window through the video driver's own framebuffer, not a texture of
+// SDL's OpenGL renderer, unless the user's environment says otherwise.
+TEST(WindowTargetFramebuffer, ComposingAsksForTheNativeOneUnlessTheEnvironmentChose) {
+  struct Case {
+    RendererChoice choice;
+    const char* environment;  // none: unset
+    const char* expected;
+  };
+  const Case cases[] = {
+      {RendererChoice::software, nullptr, "0"},
+      {RendererChoice::automatic, nullptr, "0"},
+      {RendererChoice::software, "1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment ? c.environment : "unset");
+    if (c.environment) setenv("SDL_FRAMEBUFFER_ACCELERATION", c.environment, 1);
+    else unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    auto video = SdlVideo::start(true);
+    ASSERT_TRUE(video) << video.error();
+    auto opened = WindowTarget::open(**video, "Framebuffer", "/nonexistent-assets", {}, c.choice);
+    if (!opened) GTEST_SKIP() << "no window on this video driver: " << opened.error();
+    ASSERT_TRUE((*opened)->composes());
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    EXPECT_STREQ(hint ? hint : "unset", c.expected);
+  }
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
 
 TEST(RendererChoiceNames, AreTheFlagsWords) {
   EXPECT_EQ(parseRendererChoice("auto"), RendererChoice::automatic);
