@@ -28,7 +28,7 @@ struct Tint {
   }
 };
 
-// One premultiplied source pixel onto the target.
+// One premultiplied source pixel onto the target, or two side by side.
 template <PixelBlend mode>
 inline void put(std::uint8_t* d, channels::Channels s) {
   if constexpr (mode == PixelBlend::replace) {
@@ -37,6 +37,17 @@ inline void put(std::uint8_t* d, channels::Channels s) {
     channels::store(d, channels::over(s, channels::load(d)));
   } else {
     channels::store(d, channels::added(s, channels::load(d)));
+  }
+}
+
+template <PixelBlend mode>
+inline void putTwo(std::uint8_t* d, channels::Channels s) {
+  if constexpr (mode == PixelBlend::replace) {
+    channels::storeTwo(d, s);
+  } else if constexpr (mode == PixelBlend::blend) {
+    channels::storeTwo(d, channels::over(s, channels::loadTwo(d)));
+  } else {
+    channels::storeTwo(d, channels::added(s, channels::loadTwo(d)));
   }
 }
 
@@ -153,6 +164,8 @@ void mapClamped(std::uint8_t* __restrict d, int from, int to, const FilterSource
 }
 
 // Inside the part every neighbour exists: two loads of two pixels each, nothing to hold in.
+// Target pixels go in twos, filtered, tinted and blended side by side in one vector: the same
+// sums as one at a time, so the same pixels.
 template <PixelBlend mode>
 void mapInside(std::uint8_t* __restrict d, int from, int to, const FilterSource source,
                const RowWalk walk, const Tint tint) {
@@ -160,14 +173,28 @@ void mapInside(std::uint8_t* __restrict d, int from, int to, const FilterSource 
   const int pitch = source.pitch;
   std::int64_t u = walk.u + from * walk.du, v = walk.v + from * walk.dv;
   d += from * 4;
-  for (int i = from; i < to; ++i, d += 4, u += walk.du, v += walk.dv) {
-    const std::uint8_t* p = pixels + (v >> 16) * pitch + (u >> 16) * 4;
+  const auto at = [&](std::int64_t pu, std::int64_t pv) { return pixels + (pv >> 16) * pitch + (pu >> 16) * 4; };
+  const auto fraction = [](std::int64_t position) { return static_cast<std::uint32_t>(position >> 8) & 255; };
+  int i = from;
+  for (; i + 2 <= to; i += 2, d += 8, u += 2 * walk.du, v += 2 * walk.dv) {
+    const std::int64_t u1 = u + walk.du, v1 = v + walk.dv;
+    const std::uint8_t* p = at(u, v);
+    const std::uint8_t* q = at(u1, v1);
+    const std::uint64_t upperA = channels::words(p), lowerA = channels::words(p + pitch);
+    const std::uint64_t upperB = channels::words(q), lowerB = channels::words(q + pitch);
+    // Clear glow edges are free.
+    if (mode != PixelBlend::replace && (upperA | lowerA | upperB | lowerB) == 0) continue;
+    const channels::Channels two = channels::filterTwo(
+        channels::widen(upperA), channels::widen(lowerA), fraction(u), fraction(v),
+        channels::widen(upperB), channels::widen(lowerB), fraction(u1), fraction(v1));
+    putTwo<mode>(d, tint.apply(two));
+  }
+  if (i < to) {
+    const std::uint8_t* p = at(u, v);
     const std::uint64_t upper = channels::words(p), lower = channels::words(p + pitch);
-    if (mode != PixelBlend::replace && (upper | lower) == 0) continue;  // clear glow edges are free
-    const auto fx = static_cast<std::uint32_t>(u >> 8) & 255;
-    const auto fy = static_cast<std::uint32_t>(v >> 8) & 255;
+    if (mode != PixelBlend::replace && (upper | lower) == 0) return;
     put<mode>(d, tint.apply(channels::filter(channels::widen(upper), channels::widen(lower),
-                                             fx, fy)));
+                                             fraction(u), fraction(v))));
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A pixel's four channels widened to 16 bits in one 128-bit vector, so that filtering, tinting
 // and blending work on all four at once (the compiler turns these into SSE2 or NEON). A vector
-// holds two pixels side by side while filtering; otherwise the pixel sits in lanes 0–3 and
-// lanes 4–7 are don't-care. Pixels are 32-bit RGBA: r, g, b, a in memory.
+// holds two pixels side by side: the two neighbours a filter blends, or two target pixels
+// tinted and blended at once; a single pixel sits in lanes 0–3 and lanes 4–7 are don't-care.
+// Pixels are 32-bit RGBA: r, g, b, a in memory.
 #include <cstdint>
 #include <cstring>
 
@@ -41,6 +42,14 @@ inline void store(std::uint8_t* p, Channels c) {
   std::memcpy(p, &bytes, 4);
 }
 
+// Two pixels side by side in memory, the left one in lanes 0–3.
+inline Channels loadTwo(const std::uint8_t* p) { return widen(words(p)); }
+
+inline void storeTwo(std::uint8_t* p, Channels c) {
+  const Bytes8 bytes = __builtin_convertvector(c, Bytes8);
+  std::memcpy(p, &bytes, 8);
+}
+
 // Built from 32-bit words: a vector built from 16-bit values can go through memory in a way that
 // stalls the processor for a dozen cycles.
 using Words = std::uint32_t __attribute__((vector_size(16)));
@@ -52,7 +61,8 @@ inline Channels splat(std::uint32_t value) {
   return reinterpret_cast<Channels>(Words{pair, pair, pair, pair});
 }
 
-inline Channels alphas(Channels c) { return __builtin_shufflevector(c, c, 3, 3, 3, 3, 3, 3, 3, 3); }
+// Each pixel's alpha across its own four lanes.
+inline Channels alphas(Channels c) { return __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7); }
 
 // x / 256 rounded, for lanes of at most 255 × 256.
 inline Channels div256(Channels x) { return (x + splat(128)) >> 8; }
@@ -73,14 +83,29 @@ inline Channels filter(Channels upper, Channels lower, std::uint32_t fx, std::ui
   return div256(weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 4, 5, 6, 7));
 }
 
+// Two filterings at once, as `filter` does each: the first pixel's result in lanes 0–3, the
+// second's in lanes 4–7, so that tinting and blending then work on both together.
+inline Channels filterTwo(Channels upperA, Channels lowerA, std::uint32_t fxA, std::uint32_t fyA,
+                          Channels upperB, Channels lowerB, std::uint32_t fxB, std::uint32_t fyB) {
+  const Channels rowsA = div256(upperA * splat(256 - fyA) + lowerA * splat(fyA));
+  const Channels rowsB = div256(upperB * splat(256 - fyB) + lowerB * splat(fyB));
+  const std::uint32_t leftA = twice(256 - fxA), rightA = twice(fxA);
+  const std::uint32_t leftB = twice(256 - fxB), rightB = twice(fxB);
+  const Channels weightedA = rowsA * reinterpret_cast<Channels>(Words{leftA, leftA, rightA, rightA});
+  const Channels weightedB = rowsB * reinterpret_cast<Channels>(Words{leftB, leftB, rightB, rightB});
+  const Channels lefts = __builtin_shufflevector(weightedA, weightedB, 0, 1, 2, 3, 8, 9, 10, 11);
+  const Channels rights = __builtin_shufflevector(weightedA, weightedB, 4, 5, 6, 7, 12, 13, 14, 15);
+  return div256(lefts + rights);
+}
+
 // Every channel × factor / 256, factors out of 256.
 inline Channels scale(Channels c, Channels factors) { return div256(c * factors); }
 
-// A premultiplied pixel over another: s + d × (255 − alpha(s)) / 255. No colour of s exceeds its
+// A premultiplied pixel over another (or two over two): s + d × (255 − alpha(s)) / 255. No colour of s exceeds its
 // alpha, so the sum stays within 255. A clear s leaves d as it is, an opaque one replaces it.
 inline Channels over(Channels s, Channels d) { return s + div255(d * (splat(255) - alphas(s))); }
 
-// A glow added onto a pixel: colours summed and held at 255, the pixel's alpha kept.
+// A glow added onto a pixel (or two onto two): colours summed and held at 255, the pixel's alpha kept.
 inline Channels added(Channels s, Channels d) {
   using Signed = std::int16_t __attribute__((vector_size(16)));
   const Channels sum = s + d;  // at most 510

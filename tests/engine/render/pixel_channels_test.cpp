@@ -89,6 +89,42 @@ TEST(PixelChannels, OverAndAddedLandAsThePlainMathsSays) {
             (Pixel{200, 100, 0, 255}));
 }
 
+TEST(PixelChannels, TwoPixelsAtOnceComeOutAsEachAlone) {
+  // The canvas filters and blends target pixels in twos: each half must hold exactly what the
+  // one-pixel path gives, neither half leaking into the other.
+  std::mt19937 random(11);
+  const auto stored8 = [](Channels c) {
+    std::array<std::uint8_t, 8> b{};
+    engine::channels::storeTwo(b.data(), c);
+    return std::array<Pixel, 2>{Pixel{b[0], b[1], b[2], b[3]}, Pixel{b[4], b[5], b[6], b[7]}};
+  };
+  const auto two = [](const Pixel& left, const Pixel& right) {
+    std::array<std::uint8_t, 8> b{};
+    for (int k = 0; k < 4; ++k) b[k] = static_cast<std::uint8_t>(left[k]), b[4 + k] = static_cast<std::uint8_t>(right[k]);
+    return engine::channels::loadTwo(b.data());
+  };
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::array<Pixel, 8> p;
+    for (Pixel& pixel : p) pixel = randomPixel(random);
+    const std::uint32_t fxA = random() % 256, fyA = random() % 256, fxB = random() % 256, fyB = random() % 256;
+    const auto filtered = stored8(engine::channels::filterTwo(loadPair(p[0], p[1]), loadPair(p[2], p[3]), fxA, fyA,
+                                                              loadPair(p[4], p[5]), loadPair(p[6], p[7]), fxB, fyB));
+    ASSERT_EQ(filtered[0], stored(engine::channels::filter(loadPair(p[0], p[1]), loadPair(p[2], p[3]), fxA, fyA)))
+        << trial;
+    ASSERT_EQ(filtered[1], stored(engine::channels::filter(loadPair(p[4], p[5]), loadPair(p[6], p[7]), fxB, fyB)))
+        << trial;
+
+    Pixel d0 = randomPixel(random), d1 = randomPixel(random);
+    d0[3] = d1[3] = 255;
+    const auto over = stored8(engine::channels::over(two(p[0], p[1]), two(d0, d1)));
+    const auto added = stored8(engine::channels::added(two(p[0], p[1]), two(d0, d1)));
+    ASSERT_EQ(over[0], stored(engine::channels::over(load(p[0]), load(d0)))) << trial;
+    ASSERT_EQ(over[1], stored(engine::channels::over(load(p[1]), load(d1)))) << trial;
+    ASSERT_EQ(added[0], stored(engine::channels::added(load(p[0]), load(d0)))) << trial;
+    ASSERT_EQ(added[1], stored(engine::channels::added(load(p[1]), load(d1)))) << trial;
+  }
+}
+
 TEST(PixelChannels, ScalingByFactorsOutOf256) {
   const Channels factors{256, 128, 0, 64, 256, 128, 0, 64};
   EXPECT_EQ(stored(engine::channels::scale(load({255, 255, 255, 255}), factors)),
