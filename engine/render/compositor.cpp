@@ -299,13 +299,17 @@ void Compositor::mapTurned(const Source& source, const Affine& toPixels, Size si
   if (blend == Blend::additive) mode = PixelBlend::add;
   else if (source.opaque && tint.a == 255) mode = PixelBlend::replace;
 
+  // Text lines come and go; pictures stay, so their clear margins are found once and skipped.
+  const PixelRect pictureVisible = source.file ? visible_.of(source.image) : PixelRect{};
+  PixelRect visible = pictureVisible;
+  const PixelRect* const skipping = source.file ? &visible : nullptr;
   PixelRect box;
   if (wholePixelBox(toPixels, size, box)) {
     // Straight, but not copied (yet): filtered from the picture into the very pixels its copy
     // fills, so nothing shifts once the copy exists.
     const Affine onto = Affine::translate(box.x + box.width / 2.0f, box.y + box.height / 2.0f);
     const Size boxSize{static_cast<float>(box.width), static_cast<float>(box.height)};
-    canvas_.map(viewOf(source.image), part, onto, boxSize, swapped, mode);
+    canvas_.map(viewOf(source.image), part, onto, boxSize, swapped, mode, skipping);
     return;
   }
   pixman_image_t* from = source.image;
@@ -325,9 +329,10 @@ void Compositor::mapTurned(const Source& source, const Affine& toPixels, Size si
       if (!half) break;  // not made yet: filtered from the smallest there is
       from = half;
       fromPart = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+      visible = shrunkBox(pictureVisible, pixels, width, height);
     }
   }
-  canvas_.map(viewOf(from), fromPart, toPixels, size, swapped, mode);
+  canvas_.map(viewOf(from), fromPart, toPixels, size, swapped, mode, skipping);
 }
 
 void Compositor::drawImage(const std::string& file, const Affine& toPixels, Size size,

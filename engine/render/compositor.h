@@ -23,6 +23,7 @@
 #include "engine/render/shape_masks.h"
 #include "engine/render/shrunk_copy_cache.h"
 #include "engine/render/text_cache.h"
+#include "engine/render/visible_box.h"
 
 namespace tiltwick::engine {
 
@@ -104,6 +105,7 @@ class Compositor final : public Painter {
   PixelRect bounds_, clip_;
   TextCache text_;
   ShapeMasks shapes_;
+  VisibleBoxes visible_;
   ShrunkCopyCache<pixman_image_t*> shrunk_;
   std::array<pixman_image_t*, 256> alphaMasks_{};  // made on first use
   BackgroundShrinks early_;  // last, so it is gone (its threads done) before what they read

@@ -69,15 +69,18 @@ int ceilWithin(double value, int low, int high) {
   return static_cast<int>(std::ceil(std::clamp(value, static_cast<double>(low), static_cast<double>(high))));
 }
 
-// Where a placed box lands: for each row, the pixels whose centres map inside the source part,
-// with the source position of the first one and its step per pixel.
+// Where a placed box lands: for each row, the pixels whose centres map inside the source part
+// (and inside `within`, a part of it), with the source position of the first one and its step
+// per pixel.
 struct Span {
   int y, x0, x1;
   double u, v, du, dv;
+  int from, to;  // the pixels of x0 … x1 that fall inside `within` too
 };
 
 template <class Visit>
-void forEachSpan(PixelRect clip, const Affine& toPixels, Size size, SourcePart part, Visit visit) {
+void forEachSpan(PixelRect clip, const Affine& toPixels, Size size, SourcePart part, SourcePart within,
+                 Visit visit) {
   if (size.width <= 0 || size.height <= 0 || clip.width <= 0 || clip.height <= 0) return;
   const Affine toLocal = toPixels.inverse();
   if (toLocal.a == 0 && toLocal.b == 0 && toLocal.c == 0 && toLocal.d == 0) return;
@@ -116,7 +119,14 @@ void forEachSpan(PixelRect clip, const Affine& toPixels, Size size, SourcePart p
     if (!(from < to)) continue;
     const int x0 = ceilWithin(from, clip.x, clipRight), x1 = ceilWithin(to, clip.x, clipRight);
     if (x1 <= x0) continue;
-    visit(Span{y, x0, x1, u0 + ua * x0, v0 + vb * x0, ua, vb});
+    keepWithin(u0, ua, within.left, within.right, from, to);
+    keepWithin(v0, vb, within.top, within.bottom, from, to);
+    if (!(from < to)) continue;
+    const int drawFrom = std::max(x0, ceilWithin(from, clip.x, clipRight));
+    const int drawTo = std::min(x1, ceilWithin(to, clip.x, clipRight));
+    if (drawTo <= drawFrom) continue;
+    // Positions are still walked from x0, so each pixel filters exactly as it would untrimmed.
+    visit(Span{y, x0, x1, u0 + ua * x0, v0 + vb * x0, ua, vb, drawFrom, drawTo});
   }
 }
 
@@ -230,20 +240,32 @@ void insideRun(const FilterSource& source, const RowWalk& walk, int count, int& 
   last = static_cast<int>(std::clamp<std::int64_t>(to, first, count));
 }
 
+// Steps [begin, end) of the walk starting at d.
 template <PixelBlend mode>
-void mapRow(std::uint8_t* d, int count, const FilterSource& source, const RowWalk& walk,
+void mapRow(std::uint8_t* d, int begin, int end, const FilterSource& source, const RowWalk& walk,
             const Tint& tint) {
   int first = 0, last = 0;
-  insideRun(source, walk, count, first, last);
-  if (first == last) first = last = count;
-  mapClamped<mode>(d, 0, first, source, walk, tint);
+  insideRun(source, walk, end, first, last);
+  first = std::clamp(first, begin, end);
+  last = std::clamp(last, begin, end);
+  if (first >= last) first = last = end;
+  mapClamped<mode>(d, begin, first, source, walk, tint);
   mapInside<mode>(d, first, last, source, walk, tint);
-  mapClamped<mode>(d, last, count, source, walk, tint);
+  mapClamped<mode>(d, last, end, source, walk, tint);
+}
+
+// The part of `part` whose pixels can take anything but clear from `visible`: a pixel centred
+// more than a source pixel and a half beyond the visible box filters only clear pixels (one
+// pixel of that is the filter's reach, the half is to spare for rounding).
+SourcePart reachOf(SourcePart part, const PixelRect& visible) {
+  return {std::max(part.left, visible.x - 1.0f), std::max(part.top, visible.y - 1.0f),
+          std::min(part.right, visible.x + visible.width + 1.0f),
+          std::min(part.bottom, visible.y + visible.height + 1.0f)};
 }
 
 template <PixelBlend mode>
 void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, SourcePart part,
-              const Affine& toPixels, Size size, const Tint& tint) {
+              const Affine& toPixels, Size size, const Tint& tint, const PixelRect* visible) {
   // The part's pixels, held inside the source (a part may be given in any units).
   const auto edge = [](float value, int extent) {
     return static_cast<int>(std::clamp<double>(value, -1.0, extent + 1.0));
@@ -257,8 +279,13 @@ void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, 
       std::min(source.height - 1, edge(std::ceil(part.bottom), source.height) - 1),
   };
   if (from.lastX < from.firstX || from.lastY < from.firstY) return;
+  SourcePart within = part;
+  if (visible && mode != PixelBlend::replace) {
+    if (visible->width <= 0 || visible->height <= 0) return;  // all clear: nothing to blend
+    within = reachOf(part, *visible);
+  }
   constexpr double one = 65536.0;
-  forEachSpan(clip, toPixels, size, part, [&](const Span& span) {
+  forEachSpan(clip, toPixels, size, part, within, [&](const Span& span) {
     // A million source pixels to a screen pixel: nothing of it could be seen.
     if (std::abs(span.du) > 1e6 || std::abs(span.dv) > 1e6) return;
     const auto fixed = [](double value) {
@@ -266,7 +293,7 @@ void mapSpans(const PixelView& target, PixelRect clip, const PixelView& source, 
       return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
     };
     const RowWalk walk{fixed(span.u - 0.5), fixed(span.v - 0.5), fixed(span.du), fixed(span.dv)};
-    mapRow<mode>(target.at(span.x0, span.y), span.x1 - span.x0, from, walk, tint);
+    mapRow<mode>(target.at(span.x0, span.y), span.from - span.x0, span.to - span.x0, from, walk, tint);
   });
 }
 
@@ -289,11 +316,11 @@ void PixelCanvas::setClip(PixelRect clip) {
 }
 
 void PixelCanvas::map(const PixelView& source, SourcePart part, const Affine& toPixels, Size size,
-                      Color tint, PixelBlend blend) {
+                      Color tint, PixelBlend blend, const PixelRect* visible) {
   if (target_.empty() || source.empty()) return;
   const Tint factors(tint);
   withBlend(blend, [&]<PixelBlend mode>() {
-    mapSpans<mode>(target_, clip_, source, part, toPixels, size, factors);
+    mapSpans<mode>(target_, clip_, source, part, toPixels, size, factors, visible);
   });
 }
 

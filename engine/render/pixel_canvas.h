@@ -35,8 +35,10 @@ class PixelCanvas {
   void setClip(PixelRect clip);
   // The source part stretched over the local box `size` centred on the origin, placed by
   // `toPixels`: every pixel whose centre falls inside the placed box takes the filtered source.
+  // Given `visible`, the box in the source outside which every pixel is clear, blending and
+  // adding pass over the target pixels that would only take clear ones (the same pixels result).
   void map(const PixelView& source, SourcePart part, const Affine& toPixels, Size size, Color tint,
-           PixelBlend blend);
+           PixelBlend blend, const PixelRect* visible = nullptr);
 
  private:
   PixelView target_;

@@ -269,6 +269,57 @@ TEST(PixelCanvas, FilteringTakesTheRightNeighboursInEveryPlacement) {
   }
 }
 
+TEST(PixelCanvas, PassingOverClearMarginsLeavesEveryPixelAsItWas) {
+  // A soft blob inside wide clear margins, mapped with and without its visible box: turned,
+  // shrunk, enlarged, cut by a part, half off the target, blended and added, tinted. Passing
+  // over the margins must not change a single byte.
+  Pixels sprite(40, 30, {0, 0, 0, 0});
+  for (int y = 9; y < 21; ++y)
+    for (int x = 12; x < 26; ++x) {
+      const auto a = static_cast<std::uint8_t>(40 + 15 * ((x * 7 + y * 3) % 14));
+      sprite.set(x, y, {static_cast<std::uint8_t>(a * 3 / 4), static_cast<std::uint8_t>(a / 3), a, a});
+    }
+  const PixelRect visible{12, 9, 14, 12};
+  struct Case {
+    const char* what;
+    SourcePart part;
+    float degrees, scale, x, y;
+  };
+  const Case cases[] = {
+      {"turned", {0, 0, 40, 30}, 33, 1, 50.3f, 49.8f},
+      {"shrunk and turned back", {0, 0, 40, 30}, 200, 0.6f, 41, 57.5f},
+      {"enlarged, turned a little", {0, 0, 40, 30}, 7, 2.3f, 50, 50},
+      {"straight, off the grid", {0, 0, 40, 30}, 0, 1.37f, 50.41f, 50.77f},
+      {"a part cutting the blob", {15, 2, 40, 18}, 71, 1.5f, 48, 52},
+      {"half off the target", {0, 0, 40, 30}, 120, 1.8f, 8, 95},
+  };
+  std::mt19937 random(13);
+  for (const Case& c : cases)
+    for (const PixelBlend blend : {PixelBlend::blend, PixelBlend::add}) {
+      Pixels plain(100, 100), trimmed(100, 100);
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          const Color noise{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                            static_cast<std::uint8_t>(random()), 255};
+          plain.set(x, y, noise);
+          trimmed.set(x, y, noise);
+        }
+      const Affine place = Affine::translate(c.x, c.y) * Affine::rotate(c.degrees);
+      const Size size{(c.part.right - c.part.left) * c.scale, (c.part.bottom - c.part.top) * c.scale};
+      const Color tint{200, 255, 128, 180};
+      PixelCanvas(plain.view()).map(sprite.view(), c.part, place, size, tint, blend);
+      PixelCanvas(trimmed.view()).map(sprite.view(), c.part, place, size, tint, blend, &visible);
+      ASSERT_EQ(plain.bytes, trimmed.bytes) << c.what << (blend == PixelBlend::add ? ", added" : "");
+    }
+  // Nothing visible: nothing drawn.
+  Pixels target(20, 20, blue);
+  const PixelRect none{};
+  PixelCanvas(target.view())
+      .map(sprite.view(), {0, 0, 40, 30}, Affine::translate(10, 10), Size{20, 20}, {255, 255, 255, 255},
+           PixelBlend::blend, &none);
+  EXPECT_EQ(target.count(blue), 400);
+}
+
 TEST(PixelCanvas, NothingIsDrawnForTransformsGoneToInfinity) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();

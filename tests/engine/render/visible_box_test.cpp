@@ -1,0 +1,83 @@
+// A picture's visible box: found exactly, and, carried to a shrunk copy, still holding every
+// pixel the copy shows.
+#include "engine/render/visible_box.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/block_shrink.h"
+
+namespace tiltwick::testing {
+namespace {
+
+using engine::PixelRect;
+using engine::PixelView;
+
+struct Picture {
+  int width, height;
+  std::vector<std::uint8_t> bytes;
+  Picture(int w, int h) : width(w), height(h), bytes(static_cast<std::size_t>(w) * h * 4) {}
+  PixelView view() { return {bytes.data(), width, height, width * 4}; }
+  void set(int x, int y, std::uint8_t r, std::uint8_t a) {
+    std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = r, p[3] = a;
+  }
+};
+
+bool same(PixelRect a, PixelRect b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool holds(PixelRect outer, PixelRect inner) {
+  if (inner.width <= 0 || inner.height <= 0) return true;
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+TEST(VisibleBox, IsTheBoxAroundEveryPixelThatIsNotClear) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 4>> pixels;  // x, y, red, alpha
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      {"all clear", {}, {0, 0, 0, 0}},
+      {"one faint pixel in a corner", {{9, 7, 0, 1}}, {9, 7, 1, 1}},
+      {"two apart", {{2, 5, 10, 10}, {6, 1, 255, 255}}, {2, 1, 5, 5}},
+      {"every edge", {{0, 3, 1, 1}, {9, 3, 1, 1}, {4, 0, 1, 1}, {4, 7, 1, 1}}, {0, 0, 10, 8}},
+  };
+  for (const Case& c : cases) {
+    Picture picture(10, 8);
+    for (const auto& p : c.pixels)
+      picture.set(p[0], p[1], static_cast<std::uint8_t>(p[2]), static_cast<std::uint8_t>(p[3]));
+    const PixelRect box = engine::visibleBox(picture.view());
+    EXPECT_TRUE(same(box, c.expected)) << c.what << ": " << box.x << "," << box.y << " " << box.width
+                                       << "x" << box.height;
+  }
+}
+
+TEST(VisibleBox, ACopyShrunkByBlocksShowsNothingOutsideTheCarriedBox) {
+  // Blobs near each edge and in the middle, at many shrinks: whatever the copy shows lies inside
+  // the box carried over from the picture.
+  const PixelRect blobs[] = {{0, 0, 1, 1}, {61, 3, 3, 2}, {20, 40, 5, 8}, {31, 17, 1, 1}, {5, 46, 2, 2}};
+  for (const PixelRect& blob : blobs) {
+    Picture picture(64, 48);
+    for (int y = blob.y; y < blob.y + blob.height; ++y)
+      for (int x = blob.x; x < blob.x + blob.width; ++x) picture.set(x, y, 200, 255);
+    const PixelRect box = engine::visibleBox(picture.view());
+    for (const int factor : {2, 4, 8, 16}) {
+      Picture copy(64 / factor, 48 / factor);
+      ASSERT_TRUE(engine::shrinkByBlocks(picture.view(), copy.view()));
+      const PixelRect carried = engine::shrunkBox(box, {0, 0, 64, 48}, copy.width, copy.height);
+      EXPECT_TRUE(holds(carried, engine::visibleBox(copy.view())))
+          << "blob at " << blob.x << "," << blob.y << " shrunk by " << factor;
+      EXPECT_TRUE(holds({0, 0, copy.width, copy.height}, carried));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tiltwick::testing
