@@ -3,12 +3,14 @@
 #include "engine/render/visible_box.h"
 
 #include <gtest/gtest.h>
+#include <pixman.h>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/block_shrink.h"
+#include "engine/render/picture_shrink.h"
 
 namespace tiltwick::testing {
 namespace {
@@ -59,9 +61,9 @@ TEST(VisibleBox, IsTheBoxAroundEveryPixelThatIsNotClear) {
   }
 }
 
-TEST(VisibleBox, ACopyShrunkByBlocksShowsNothingOutsideTheCarriedBox) {
-  // Blobs near each edge and in the middle, at many shrinks: whatever the copy shows lies inside
-  // the box carried over from the picture.
+TEST(VisibleBox, AShrunkCopyShowsNothingOutsideTheCarriedBox) {
+  // Blobs near each edge and in the middle, at many shrinks, by blocks and by pixman's filters:
+  // whatever the copy shows lies inside the box carried over from the picture.
   const PixelRect blobs[] = {{0, 0, 1, 1}, {61, 3, 3, 2}, {20, 40, 5, 8}, {31, 17, 1, 1}, {5, 46, 2, 2}};
   for (const PixelRect& blob : blobs) {
     Picture picture(64, 48);
@@ -76,6 +78,19 @@ TEST(VisibleBox, ACopyShrunkByBlocksShowsNothingOutsideTheCarriedBox) {
           << "blob at " << blob.x << "," << blob.y << " shrunk by " << factor;
       EXPECT_TRUE(holds({0, 0, copy.width, copy.height}, carried));
     }
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, 64, 48,
+                                                     reinterpret_cast<std::uint32_t*>(picture.bytes.data()), 64 * 4);
+    ASSERT_NE(image, nullptr);
+    const std::array<int, 2> sizes[] = {{50, 40}, {33, 25}, {21, 17}, {10, 7}, {3, 2}};
+    for (const auto& [width, height] : sizes) {
+      pixman_image_t* copy = engine::shrinkPicture(image, {0, 0, 64, 48}, {"blobs.png", {0, 0, 64, 48}, width, height});
+      ASSERT_NE(copy, nullptr);
+      const PixelRect carried = engine::shrunkBox(box, {0, 0, 64, 48}, width, height);
+      EXPECT_TRUE(holds(carried, engine::visibleBox(engine::viewOf(copy))))
+          << "blob at " << blob.x << "," << blob.y << " filtered to " << width << "x" << height;
+      pixman_image_unref(copy);
+    }
+    pixman_image_unref(image);
   }
 }
 
