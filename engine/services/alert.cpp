@@ -8,7 +8,7 @@ void Alert::showAlert(std::string title, std::string message, std::vector<std::s
                       AlertCompletion completion) {
   if (trace_) trace_("alert " + title);
   AlertRecord record{std::move(title), std::move(message), std::move(buttons)};
-  shown_.push_back(record);
+  shown_.add(record);
   pending_.push_back({std::move(record), std::move(completion)});
 }
 

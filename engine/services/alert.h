@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/device/log_line.h"
+#include "engine/services/recent_record.h"
 
 namespace tiltwick::engine {
 
@@ -41,8 +42,8 @@ class Alert {
   void pump();
 
   bool hasPending() const { return !pending_.empty(); }
-  // Every alert shown, in order.
-  const std::vector<AlertRecord>& shownAlerts() const { return shown_; }
+  // The latest alerts shown (see RecentRecord), in order.
+  const std::vector<AlertRecord>& shownAlerts() const { return shown_.latest(); }
   // Each alert shown also goes to `trace` as "alert TITLE".
   void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
@@ -56,7 +57,7 @@ class Alert {
     AlertCompletion completion;
   };
   std::vector<Pending> pending_;
-  std::vector<AlertRecord> shown_;
+  RecentRecord<AlertRecord> shown_;
   LogLine trace_;
 };
 

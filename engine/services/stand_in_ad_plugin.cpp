@@ -13,7 +13,7 @@ void StandInAdPlugin::init(const std::string& sdkKey, AdListener listener, AdIni
 }
 
 void StandInAdPlugin::load(const std::string& adType) {
-  loads_.push_back(adType);
+  loads_.add(adType);
   if (trace_) trace_("ad load");
   const AdScript script = scripts_.next();
   switch (script.outcome) {
@@ -29,7 +29,7 @@ void StandInAdPlugin::load(const std::string& adType) {
 }
 
 void StandInAdPlugin::show(const std::string& adType) {
-  shows_.push_back(adType);
+  shows_.add(adType);
   if (trace_) trace_("ad show");
   if (shown_) {
     schedule(0, AdPhase::failed, adType, "an interstitial is already shown");
@@ -85,7 +85,7 @@ void StandInAdPlugin::update(double elapsedMs) {
   // Only what is due now; reports caused by the listener wait for the next update.
   for (Report& report : reports_.takeDue()) {
     if (report.becomesReady) ready_.push_back(*report.becomesReady);
-    delivered_.push_back(report.event);
+    delivered_.add(report.event);
     if (trace_ && adPhaseFromName(report.event.phase) == AdPhase::hidden) trace_("ad hidden");
     const AdListener listener = listener_;  // the listener may re-initialise the plug-in
     if (listener) listener(report.event);

@@ -11,6 +11,7 @@
 #include "engine/services/ad_plugin.h"
 #include "engine/services/ad_script.h"
 #include "engine/services/delayed_reports.h"
+#include "engine/services/recent_record.h"
 
 namespace tiltwick::engine {
 
@@ -40,16 +41,16 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   // "ad hidden" when its report is delivered.
   void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
-  // What the game asked of it.
+  // What the game asked of it; the requests and events are the latest ones (see RecentRecord).
   int initCount() const { return initCount_; }
   bool wasInitialisedWithKey(std::string_view key) const {
     return initCount_ > 0 && key == sdkKey_;
   }
   bool verboseLogging() const { return options_.verboseLogging; }
   std::optional<bool> ageRestricted() const { return ageRestricted_; }
-  const std::vector<std::string>& loadRequests() const { return loads_; }
-  const std::vector<std::string>& showRequests() const { return shows_; }
-  const std::vector<AdEvent>& deliveredEvents() const { return delivered_; }
+  const std::vector<std::string>& loadRequests() const { return loads_.latest(); }
+  const std::vector<std::string>& showRequests() const { return shows_.latest(); }
+  const std::vector<AdEvent>& deliveredEvents() const { return delivered_.latest(); }
 
  private:
   struct ReadyAd {
@@ -70,8 +71,8 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   AdInitOptions options_;
   int initCount_ = 0;
   std::optional<bool> ageRestricted_;
-  std::vector<std::string> loads_;
-  std::vector<std::string> shows_;
+  RecentRecord<std::string> loads_;
+  RecentRecord<std::string> shows_;
 
   AdScripts scripts_;
   double initDelayMs_ = 0;
@@ -81,7 +82,7 @@ class StandInAdPlugin final : public InterstitialAdPlugin {
   std::vector<ReadyAd> ready_;
   std::optional<ReadyAd> shown_;
   double closesAtMs_ = 0;
-  std::vector<AdEvent> delivered_;
+  RecentRecord<AdEvent> delivered_;
   LogLine trace_;
 };
 

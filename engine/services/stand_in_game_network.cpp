@@ -3,13 +3,13 @@
 namespace tiltwick::engine {
 
 void StandInGameNetwork::init(const std::string& provider, GameNetworkListener listener) {
-  calls_.push_back({GameNetworkCallKind::init, provider, nullptr});
+  calls_.add({GameNetworkCallKind::init, provider, nullptr});
   for (const GameNetworkEvent& report : initReports_) outbox_.push_back({listener, report});
 }
 
 void StandInGameNetwork::request(const std::string& name, const nlohmann::json& params,
                                  GameNetworkListener listener) {
-  calls_.push_back({GameNetworkCallKind::request, name, params});
+  calls_.add({GameNetworkCallKind::request, name, params});
   const auto found = replies_.find(name);
   if (found == replies_.end() || found->second.empty()) return;
   outbox_.push_back({std::move(listener), std::move(found->second.front())});
@@ -17,7 +17,7 @@ void StandInGameNetwork::request(const std::string& name, const nlohmann::json& 
 }
 
 void StandInGameNetwork::show(const std::string& view, const nlohmann::json& params) {
-  calls_.push_back({GameNetworkCallKind::show, view, params});
+  calls_.add({GameNetworkCallKind::show, view, params});
 }
 
 void StandInGameNetwork::queueReply(const std::string& requestName, GameNetworkEvent reply) {

@@ -1,5 +1,5 @@
 #pragma once
-// A game network without a network: it records every call, and answers the initialisation and
+// A game network without a network: it records the latest calls, and answers the initialisation and
 // each named request from a script; with nothing scripted it stays silent.
 #include <deque>
 #include <map>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/services/game_network.h"
+#include "engine/services/recent_record.h"
 
 namespace tiltwick::engine {
 
@@ -33,7 +34,8 @@ class StandInGameNetwork final : public GameNetwork {
   // The reply to the next request of that name; one reply answers one request.
   void queueReply(const std::string& requestName, GameNetworkEvent reply);
 
-  const std::vector<GameNetworkCall>& calls() const { return calls_; }
+  // The latest calls (see RecentRecord), oldest first.
+  const std::vector<GameNetworkCall>& calls() const { return calls_.latest(); }
 
  private:
   struct Delivery {
@@ -43,7 +45,7 @@ class StandInGameNetwork final : public GameNetwork {
 
   std::vector<GameNetworkEvent> initReports_;
   std::map<std::string, std::deque<GameNetworkEvent>> replies_;
-  std::vector<GameNetworkCall> calls_;
+  RecentRecord<GameNetworkCall> calls_;
   std::vector<Delivery> outbox_;
 };
 

@@ -11,7 +11,7 @@ void StandInGenericAds::init(const std::string& networkName, const std::string& 
 }
 
 void StandInGenericAds::show(const std::string& adType, GenericAdShowOptions options) {
-  shows_.push_back({adType, options.disableBackButton});
+  shows_.add({adType, options.disableBackButton});
   if (trace_) trace_("generic ad show");
   const AdScript script = scripts_.next();
   switch (script.outcome) {
@@ -54,7 +54,7 @@ void StandInGenericAds::update(double elapsedMs) {
         closesAtMs_ = reports_.nowMs() + autoCloseMs_;
       }
     }
-    delivered_.push_back(event);
+    delivered_.add(event);
     if (trace_ && event.type == kAdEndEvent) trace_("generic ad end");
     const GenericAdListener listener = listener_;  // the listener may re-initialise the interface
     if (listener) listener(event);

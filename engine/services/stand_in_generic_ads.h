@@ -10,6 +10,7 @@
 
 #include "engine/device/log_line.h"
 #include "engine/services/delayed_reports.h"
+#include "engine/services/recent_record.h"
 #include "engine/services/generic_ads.h"
 #include "engine/services/ad_script.h"
 
@@ -41,14 +42,14 @@ class StandInGenericAds final : public GenericAds {
   // end as "generic ad end" when it is delivered. The name and the id never do.
   void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
-  // What the game asked of it.
+  // What the game asked of it; the requests and events are the latest ones (see RecentRecord).
   int initCount() const { return initCount_; }
   bool wasInitialisedWith(std::string_view networkName, std::string_view appId) const {
     return initCount_ > 0 && networkName == networkName_ && appId == appId_;
   }
-  const std::vector<ShowRequest>& showRequests() const { return shows_; }
+  const std::vector<ShowRequest>& showRequests() const { return shows_.latest(); }
   int hideRequests() const { return hides_; }
-  const std::vector<GenericAdEvent>& deliveredEvents() const { return delivered_; }
+  const std::vector<GenericAdEvent>& deliveredEvents() const { return delivered_.latest(); }
 
  private:
   void closeOverlay();
@@ -57,7 +58,7 @@ class StandInGenericAds final : public GenericAds {
   std::string appId_;
   GenericAdListener listener_;
   int initCount_ = 0;
-  std::vector<ShowRequest> shows_;
+  RecentRecord<ShowRequest> shows_;
   int hides_ = 0;
 
   AdScripts scripts_;
@@ -66,7 +67,7 @@ class StandInGenericAds final : public GenericAds {
   DelayedReports<GenericAdEvent> reports_;
   std::optional<std::string> shown_;  // the type of the ad on the screen
   double closesAtMs_ = 0;
-  std::vector<GenericAdEvent> delivered_;
+  RecentRecord<GenericAdEvent> delivered_;
   LogLine trace_;
 };
 

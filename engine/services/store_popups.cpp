@@ -3,7 +3,7 @@
 namespace tiltwick::engine {
 
 void StorePopups::showProductPage(const StoreIds& ids) {
-  requests_.push_back({StorePage::product, ids});
+  requests_.add({StorePage::product, ids});
   if (!trace_) return;
   std::string line = "store product";
   for (const std::string* id : {&ids.nookEan, &ids.appStoreId, &ids.androidPackageName}) {
@@ -13,7 +13,7 @@ void StorePopups::showProductPage(const StoreIds& ids) {
 }
 
 void StorePopups::showRatingPage(const StoreIds& ids) {
-  requests_.push_back({StorePage::rating, ids});
+  requests_.add({StorePage::rating, ids});
   if (trace_) trace_("store rating");
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The platform's store popups: the product page of an app and the rating page of this app.
-// A desktop has no app store, so each request is recorded for the game's tests and nothing
-// is opened.
+// A desktop has no app store, so the latest requests are recorded for the game's tests and
+// nothing is opened.
 #include <string>
 #include <vector>
 
 #include "engine/device/log_line.h"
+#include "engine/services/recent_record.h"
 
 namespace tiltwick::engine {
 
@@ -31,13 +32,14 @@ class StorePopups {
   virtual void showProductPage(const StoreIds& ids);
   virtual void showRatingPage(const StoreIds& ids);
 
-  const std::vector<StoreRequest>& requests() const { return requests_; }
+  // The latest requests (see RecentRecord), oldest first.
+  const std::vector<StoreRequest>& requests() const { return requests_.latest(); }
   // Each request also goes to `trace`: "store rating", or "store product" followed by the
   // identifiers given (Nook EAN, App Store id, Android package name), one space apart.
   void traceTo(LogLine trace) { trace_ = std::move(trace); }
 
  private:
-  std::vector<StoreRequest> requests_;
+  RecentRecord<StoreRequest> requests_;
   LogLine trace_;
 };
 
