@@ -9,7 +9,7 @@ AdOverlay::AdOverlay(Group& parent, std::vector<FullScreenAd*> ads, const AdCard
   card_->name = "adOverlay";
   auto* shade = card_->add<Rect>(bleedArea.width, bleedArea.height);
   shade->setPosition(contentCentre.x, contentCentre.y);
-  shade->fill = {10, 14, 30, 235};
+  shade->fill = {10, 14, 30, 255};  // opaque, as a real interstitial hides the game
   shade->setTouchListener([this](TouchEvent& e) {
     if (e.phase == TouchPhase::ended)
       for (FullScreenAd* ad : ads_)

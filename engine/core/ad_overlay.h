@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in interstitial as the player sees it: a full-screen card above everything that
-// swallows every touch and closes the ad when tapped.
+// The stand-in interstitial as the player sees it: an opaque full-screen card above everything
+// that swallows every touch and closes the ad when tapped.
 #include <string>
 #include <vector>
 

@@ -12,8 +12,8 @@
 namespace tiltwick::engine {
 namespace {
 
-// The card shows the game's words in the game's font, over the whole bleed.
-TEST(AdOverlay, TheCardShowsTheLookItIsGivenOverTheWholeBleed) {
+// The card shows the game's words in the game's font, over the whole bleed, hiding all beneath.
+TEST(AdOverlay, TheCardShowsTheLookItIsGivenOverTheWholeBleedOpaque) {
   using Words = std::vector<std::pair<std::string, std::string>>;  // text, font
   const struct {
     AdCardLook look;
@@ -42,6 +42,7 @@ TEST(AdOverlay, TheCardShowsTheLookItIsGivenOverTheWholeBleed) {
     ASSERT_NE(shade, nullptr);
     EXPECT_EQ(shade->contentSize().width, bleedArea.width);
     EXPECT_EQ(shade->contentSize().height, bleedArea.height);
+    EXPECT_EQ(shade->fill.a, 255);  // nothing beneath shows through
     root.clear();
   }
 }
