@@ -109,9 +109,10 @@ int runApp(const AppInfo& app, const std::vector<std::string>& args) {
       engine.runWindowed();
       return 0;
     }
-    if (Status played = runScript(engine, script); !played)
-      return fail(printable(cl.script->string()) + ": " + played.error());
-    for (long i = 0; i < cl.frames.value_or(0) && !engine.stopRequested(); ++i) engine.runFrame();
+    // The frames after a script may still meet an alert that one of its answers does not fit.
+    Status played = runScript(engine, script);
+    if (played) played = runFrames(engine, cl.frames.value_or(0));
+    if (!played) return fail((cl.script ? printable(cl.script->string()) + ": " : "") + played.error());
     // Stopped between frames, so every save has landed whole; the run's end is not reached.
     if (engine.interrupted()) return fail("stopped by a signal before the end of the run");
     if (cl.screenshot) {

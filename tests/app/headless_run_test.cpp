@@ -175,5 +175,31 @@ TEST_F(HeadlessRun, EachAdAnswerOfTheCommandLineReachesTheSecondStartsAdTurn) {
   }
 }
 
+// The title screen offers the rating when its file exists; an answer that names none of the
+// alert's three buttons ends the run with an error, whether the alert shows during the script or
+// in the frames after it.
+TEST_F(HeadlessRun, AnAnswerBeyondTheRatingAlertsButtonsEndsTheRunWithAnError) {
+  const struct {
+    const char* run;
+    const char* script;
+    const char* frames;
+    const char* error;
+  } cases[] = {
+      {"during", "answer 4\nwait 100\n", "", "script.txt: line 1: answer 4 names no button"},
+      {"after", "# shown once the script is done\nanswer 7\n", "--frames 100",
+       "script.txt: line 2: answer 7 names no button"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.run);
+    const fs::path documents = temp.path() / c.run / "documents";
+    fs::create_directories(documents);
+    std::ofstream(documents / "appRate.txt") << "2";
+    const ProgramRun run = play(c.run, std::string("--network online --script ") + script(c.script).string() + " " + c.frames);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
+    EXPECT_EQ(fileBytes(documents / "appRate.txt"), "2");
+  }
+}
+
 }  // namespace
 }  // namespace tiltwick::testing

@@ -66,7 +66,8 @@ TEST_F(RatingPromptTest, EachOfferEndsAsItsRowSays) {
       {"remind me later", "5", true, true, AlertChoice::clicked(2), "6", true, false, false},
       {"remind me later, fresh", std::nullopt, true, true, AlertChoice::clicked(2), "1", true, false, false},
       {"no thanks", "5", true, true, AlertChoice::clicked(3), "-1", true, false, false},
-      {"another button", "5", true, true, AlertChoice::clicked(7), "-1", true, false, false},
+      // The alert has no seventh button: the headless alert refuses the answer and stays open.
+      {"a button it does not have", "5", true, true, AlertChoice::clicked(7), "5", true, false, false},
       {"closed", "5", true, true, AlertChoice::cancelled(), "5", true, false, false},
       {"closed, fresh", std::nullopt, true, true, {}, "<missing>", true, false, false},
       {"damaged, later", "1.5", true, true, AlertChoice::clicked(2), "1", true, false, false},

@@ -79,6 +79,24 @@ TEST(RatingScript, AnswersChooseTheButtonOrCloseTheAlert) {
   }
 }
 
+// The rating alert has three buttons; an answer naming none of them stops the run at the frame
+// the alert shows, naming the line that gave it, and the rating file keeps what it held.
+TEST(RatingScript, AnAnswerBeyondTheAlertsButtonsIsAScriptError) {
+  for (const char* button : {"4", "7", "2147483647"}) {
+    SCOPED_TRACE(button);
+    OfferingRun t;
+    t.f.writeRatingFile("2");
+    t.f.engine().services().answerReachabilityWith(true);
+    const auto result =
+        runScript(t.f, "# the answer comes first\nanswer " + std::string(button) + "\nscene offering\nwait 70\n");
+    EXPECT_EQ(result, std::vector<std::string>{"line 2: answer " + std::string(button) +
+                                               " names no button of the alert \"Please Rate This App\", "
+                                               "which has 3 buttons"});
+    EXPECT_EQ(t.f.ratingFile(), "2");
+    EXPECT_TRUE(t.f.engine().services().storePopups.requests().empty());
+  }
+}
+
 TEST(RatingScript, WithoutTheFileTheSceneMakesNoOffer) {
   OfferingRun run;
   ServicesFixture& f = run.f;

@@ -41,6 +41,35 @@ TEST_F(ScriptedAlertTest, AnswersFollowTheScriptThenDefaultToCancelled) {
   EXPECT_EQ(answers.back().action, AlertAction::cancelled);
 }
 
+// An answer is checked against the buttons of the alert it meets, not when it is queued.
+TEST_F(ScriptedAlertTest, AnAnswerNamingNoButtonOfItsAlertIsAFaultAndLeavesItOpen) {
+  const struct {
+    int button;
+    std::vector<std::string> buttons;
+    std::string fault;
+  } cases[] = {
+      {4, ratingButtons, "line 7: answer 4 names no button of the alert \"t\", which has 3 buttons"},
+      {2147483647, ratingButtons,
+       "line 7: answer 2147483647 names no button of the alert \"t\", which has 3 buttons"},
+      {-1, ratingButtons, "line 7: answer -1 names no button of the alert \"t\", which has 3 buttons"},
+      {2, {"OK"}, "line 7: answer 2 names no button of the alert \"t\", which has 1 button"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ScriptedAlert fresh;
+    std::vector<AlertChoice> heard;
+    fresh.queueAnswer(AlertChoice::clicked(c.button), "line 7");
+    EXPECT_FALSE(fresh.fault());
+    fresh.showAlert("t", "", c.buttons, [&](const AlertChoice& choice) { heard.push_back(choice); });
+    fresh.showAlert("later", "", c.buttons, [&](const AlertChoice& choice) { heard.push_back(choice); });
+    fresh.pump();
+    fresh.pump();
+    EXPECT_EQ(fresh.fault(), c.fault);
+    EXPECT_TRUE(heard.empty());  // neither the alert it met nor a later one is answered
+    EXPECT_TRUE(fresh.hasPending());
+  }
+}
+
 TEST_F(ScriptedAlertTest, EveryAlertShownIsRecorded) {
   show("Please Rate This App");
   alert.pump();
