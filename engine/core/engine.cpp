@@ -79,8 +79,6 @@ Engine::~Engine() {
 double Engine::timeMs() const { return static_cast<double>(frame_) * frameMs; }
 
 void Engine::queueTouch(int id, TouchPhase phase, Point content) {
-  // A point that is not a number (a broken event, a window with no area) touches nothing.
-  if (!isFinite(content)) return;
   input_.push_back({id, phase, content});
 }
 

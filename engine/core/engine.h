@@ -86,7 +86,7 @@ class Engine {
   const LogLine& trace() const { return config_.trace; }
 
   // Input waits for the start of the next frame, as a touch screen's events would. A point that
-  // is not finite is dropped.
+  // is not finite touches nothing; an ending there still ends its touch (see Stage).
   void queueTouch(int id, TouchPhase phase, Point content);
 
   // One frame: input, physics and its contacts, per-frame listeners, frame timers, tweens,

@@ -1,7 +1,11 @@
 #include "engine/display/stage.h"
 
+#include <cmath>
+
 namespace tiltwick::engine {
 namespace {
+
+bool isEnding(TouchPhase phase) { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
 
 void collectListeners(DisplayObject& object, Point content, std::vector<DisplayObject*>& out) {
   if (!object.isVisible()) return;  // a hidden group hides its whole subtree from touches
@@ -29,10 +33,19 @@ std::vector<DisplayObject*> Stage::listenersAt(Point content) {
 }
 
 bool Stage::dispatchTouch(int id, TouchPhase phase, Point content) {
+  // A point that is not a number (a broken event, a window with no area) touches nothing, but
+  // an ending still ends its touch, cancelled where it was last seen, so nothing stays held.
+  const bool finite = std::isfinite(content.x) && std::isfinite(content.y);
+  if (!finite && !isEnding(phase)) return false;
   if (phase == TouchPhase::began) touches_[id] = TouchState{content, content, {}, false};
   auto it = touches_.find(id);
   if (it == touches_.end()) return false;  // a move or lift of a touch that never began
-  it->second.last = content;
+  if (finite) {
+    it->second.last = content;
+  } else {
+    phase = TouchPhase::cancelled;
+    content = it->second.last;
+  }
 
   TouchEvent event;
   event.id = id;
@@ -60,7 +73,7 @@ bool Stage::dispatchTouch(int id, TouchPhase phase, Point content) {
       }
     }
   }
-  if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) touches_.erase(id);
+  if (isEnding(phase)) touches_.erase(id);
   return claimed;
 }
 

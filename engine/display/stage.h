@@ -27,7 +27,8 @@ class Stage {
   // else to the topmost visible listening object under the point, then to the next one
   // beneath while each leaves the touch unclaimed. Returns whether it was claimed. A touch
   // whose focus was destroyed goes nowhere for the rest of its life: what lies beneath never
-  // saw it begin.
+  // saw it begin. A point that is not a number is ignored, except that an ending there ends the
+  // touch as cancelled at its last point.
   bool dispatchTouch(int id, TouchPhase phase, Point content);
 
   // The rest of touch `id` goes to `object` alone; nullptr releases it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,39 @@ TEST_F(TouchDispatch, AListenerMayRemoveItselfAndAnotherCandidateSafely) {
   stage.dispatchTouch(1, TouchPhase::began, {50, 50});
   EXPECT_EQ(log, (std::vector<std::string>{"top removed", "bottom:began:1"}));
   EXPECT_EQ(stage.root().numChildren(), 1u);
+}
+
+// A broken event's point touches nothing, but its touch must still end, or its holder stays held.
+TEST_F(TouchDispatch, APointThatIsNoNumberTouchesNothingButAnEndingThereStillEndsTheTouch) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    TouchPhase ending;
+    Point at;
+  } cases[] = {
+      {TouchPhase::ended, {nan, 50}}, {TouchPhase::ended, {50, -inf}},
+      {TouchPhase::cancelled, {inf, nan}}, {TouchPhase::ended, {nan, nan}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(phaseName(c.ending) + " at " + std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+    Stage fresh;
+    std::vector<std::string> seen;
+    auto* grabber = fresh.root().add<Rect>(1000.0f, 1000.0f);  // under every finite point here
+    grabber->setTouchListener([&](TouchEvent& e) {
+      if (e.phase == TouchPhase::began) e.stage->setFocus(e.id, grabber);
+      seen.push_back(phaseName(e.phase) + " " + std::to_string(static_cast<int>(e.x)) + "," +
+                     std::to_string(static_cast<int>(e.y)));
+      return true;
+    });
+    EXPECT_FALSE(fresh.dispatchTouch(2, TouchPhase::began, c.at));  // begins nothing
+    fresh.dispatchTouch(1, TouchPhase::began, {40, 60});
+    fresh.dispatchTouch(1, TouchPhase::moved, {45, 65});
+    EXPECT_FALSE(fresh.dispatchTouch(1, TouchPhase::moved, c.at));  // the last point stays
+    EXPECT_TRUE(fresh.dispatchTouch(1, c.ending, c.at));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 40,60", "moved 45,65", "cancelled 45,65"}));
+    EXPECT_EQ(fresh.focus(1), nullptr);
+    EXPECT_TRUE(fresh.activeTouches().empty());
+  }
 }
 
 TEST_F(TouchDispatch, MoveOfATouchThatNeverBeganIsIgnored) {
