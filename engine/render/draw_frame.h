@@ -1,6 +1,7 @@
 #pragma once
-// The frame drawing both targets share: black beyond the bleed, the clear colour inside it, then
-// the tree through the letterbox, clipped to the bleed.
+// The frame drawing both targets share: the clear colour over the whole target, then the tree
+// through the letterbox, drawn wherever the target shows it (beside and beyond the bleed too,
+// so art that reaches past the bleed shows there; black only where nothing is drawn).
 #include "engine/display/display_object.h"
 #include "engine/render/compositor.h"
 #include "engine/render/letterbox.h"

@@ -14,22 +14,6 @@ Point Letterbox::toContent(Point pixel) const {
   return {(pixel.x - offsetX) / scale, (pixel.y - offsetY) / scale};
 }
 
-PixelRect Letterbox::bleedPixels() const {
-  const Point topLeft = toPixels({bleedArea.x, bleedArea.y});
-  const Point bottomRight =
-      toPixels({bleedArea.x + bleedArea.width, bleedArea.y + bleedArea.height});
-  const int left = std::clamp(static_cast<int>(std::lround(topLeft.x)), 0, pixelWidth);
-  const int top = std::clamp(static_cast<int>(std::lround(topLeft.y)), 0, pixelHeight);
-  const int right = std::clamp(static_cast<int>(std::lround(bottomRight.x)), 0, pixelWidth);
-  const int bottom = std::clamp(static_cast<int>(std::lround(bottomRight.y)), 0, pixelHeight);
-  return {left, top, right - left, bottom - top};
-}
-
-bool Letterbox::bleedFillsTarget() const {
-  const PixelRect bleed = bleedPixels();
-  return bleed.x == 0 && bleed.y == 0 && bleed.width == pixelWidth && bleed.height == pixelHeight;
-}
-
 ContentRect Letterbox::visibleContent() const {
   const Point topLeft = toContent({0, 0});
   const Point bottomRight =

@@ -51,10 +51,6 @@ struct Letterbox {
   Affine contentToPixels() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
   Point toPixels(Point content) const;
   Point toContent(Point pixel) const;
-  // The bleed in target pixels, cut to the target; nothing is drawn outside it.
-  PixelRect bleedPixels() const;
-  // True when the bleed covers the whole target: no black bars to draw.
-  bool bleedFillsTarget() const;
   // The whole target in content points (x and y negative where bars show beside the content).
   ContentRect visibleContent() const;
 };

@@ -20,7 +20,7 @@ class OffscreenTarget final : public RenderTarget {
   // saying why, when the picture cannot be made.
   static Result<std::unique_ptr<OffscreenTarget>> make(const SdlVideo& video, std::filesystem::path assetFolder,
                                                        float scale = 1, LogLine log = standardErrorLog());
-  // A picture laid out by `box`, such as a window's letterbox with black bars beside the bleed.
+  // A picture laid out by `box`, such as a window's letterbox, showing what a window that size shows.
   static Result<std::unique_ptr<OffscreenTarget>> make(const SdlVideo& video, std::filesystem::path assetFolder,
                                                        const Letterbox& box, LogLine log = standardErrorLog());
   ~OffscreenTarget() override;

@@ -12,7 +12,7 @@ class RenderTarget {
  public:
   virtual ~RenderTarget() = default;
 
-  // Draws the tree over `clear` inside the bleed (black beyond it); a window then shows it.
+  // Draws the tree over `clear` wherever the target shows it; a window then shows it.
   virtual void drawFrame(const Group& root, Color clear) = 0;
   // The content area's place in the target's pixels as it stands now.
   virtual Letterbox letterbox() const = 0;

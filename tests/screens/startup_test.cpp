@@ -180,6 +180,38 @@ TEST(StartUp, OnAWindowOfAnotherShapeTheTitleIsLetterboxedWithItsBleedBesideIt) 
   EXPECT_FALSE(isBlack(target.readPixel(700, 500)));  // the title
 }
 
+// On a phone taller than the bleed the caps reach into the bands beyond it: no row of the window
+// is left black above or below the content, in screenshots as in the window.
+TEST(StartUp, OnATallWindowTheCapsFillTheBandsBeyondTheBleed) {
+  const struct {
+    int width, height;
+  } windows[] = {{1125, 2436}, {1080, 2400}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(std::to_string(window.width) + " x " + std::to_string(window.height));
+    libs::SharedState shared;
+    testing::Harness h([&](Engine& e) { startGame(e, shared); },
+                       [&](engine::EngineConfig& config) {
+                         config.headlessWidth = window.width;
+                         config.headlessHeight = window.height;
+                       });
+    h.step(30);
+    h.engine().draw();
+    auto& target = dynamic_cast<engine::OffscreenTarget&>(h.engine().renderTarget());
+    const engine::Letterbox box = target.letterbox();
+    const int bleedTop = static_cast<int>(box.toPixels({0, engine::bleedArea.y}).y);
+    const int bleedBottom =
+        static_cast<int>(box.toPixels({0, engine::bleedArea.y + engine::bleedArea.height}).y);
+    ASSERT_GT(bleedTop, 0);
+    ASSERT_LT(bleedBottom, window.height);
+    const auto beyondTheBleed = [&](int y) { return y < bleedTop || y >= bleedBottom; };
+    for (int y = 0; y < window.height; ++y) {
+      if (!beyondTheBleed(y)) continue;
+      for (int x : {1, window.width / 2, window.width - 2})
+        ASSERT_FALSE(isBlack(target.readPixel(x, y))) << x << "," << y;
+    }
+  }
+}
+
 struct SettingsCase {
   const char* name;
   std::optional<std::string> file;  // none: no file at all

@@ -34,22 +34,25 @@ TEST(Letterbox, FitsTheContentAreaUniformlyAndCentresIt) {
   }
 }
 
-TEST(Letterbox, BleedShowsOnlyWhereTheWindowHasRoom) {
-  // Wide: the whole 768 bleed width shows, with black beyond it.
-  const PixelRect wide = computeLetterbox(1200, 1024).bleedPixels();
-  EXPECT_EQ(wide.x, 300 - 84);
-  EXPECT_EQ(wide.width, 768);
-  EXPECT_EQ(wide.y, 0);
-  EXPECT_EQ(wide.height, 1024);
-  // Slightly tall: only part of the bleed above and below.
-  const PixelRect tall = computeLetterbox(600, 1100).bleedPixels();
-  EXPECT_EQ(tall.x, 0);
-  EXPECT_EQ(tall.width, 600);
-  EXPECT_EQ(tall.y, 0);
-  EXPECT_EQ(tall.height, 1100);
-  const ContentRect visible = computeLetterbox(600, 1100).visibleContent();
-  EXPECT_NEAR(visible.y, -38, 1e-3);
-  EXPECT_NEAR(visible.height, 1100, 1e-3);
+TEST(Letterbox, VisibleContentIsTheWholeTargetInContentPoints) {
+  const struct {
+    const char* name;
+    int pixelWidth, pixelHeight;
+    ContentRect visible;
+  } cases[] = {
+      {"wide: bands beside the content", 1200, 1024, {-300, 0, 1200, 1024}},
+      {"slightly tall: part of the bleed above and below", 600, 1100, {0, -38, 600, 1100}},
+      {"tall phone: bands beyond the bleed", 1125, 2436, {0, -137.6f, 600, 1299.2f}},
+      {"tablet: the bleed's width exactly", 1536, 2048, {-84, 0, 768, 1024}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ContentRect visible = computeLetterbox(c.pixelWidth, c.pixelHeight).visibleContent();
+    EXPECT_NEAR(visible.x, c.visible.x, 1e-3);
+    EXPECT_NEAR(visible.y, c.visible.y, 1e-3);
+    EXPECT_NEAR(visible.width, c.visible.width, 1e-3);
+    EXPECT_NEAR(visible.height, c.visible.height, 1e-3);
+  }
 }
 
 TEST(Letterbox, BleedViewPutsTheBleedCornerAtTheOrigin) {

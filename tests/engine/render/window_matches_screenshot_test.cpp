@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/display/shapes.h"
 #include "engine/render/window_target.h"
@@ -16,6 +17,24 @@ namespace {
 
 using engine::Blend;
 using engine::Image;
+
+// How many of the window's pixels differ from the screenshot's, the window's (0, 0) being the
+// screenshot's (shotX, shotY); the first difference is reported.
+int differingPixels(const engine::WindowTarget& window, const engine::OffscreenTarget& shot, int shotX,
+                    int shotY) {
+  const engine::Letterbox shown = window.letterbox();
+  int differing = 0;
+  for (int y = 0; y < shown.pixelHeight; ++y)
+    for (int x = 0; x < shown.pixelWidth; ++x) {
+      const Color a = window.readPixel(x, y), b = shot.readPixel(x + shotX, y + shotY);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) {
+        if (differing == 0) ADD_FAILURE() << "first difference at " << x << "," << y << ": "
+                                          << describe(a) << " against " << describe(b);
+        ++differing;
+      }
+    }
+  return differing;
+}
 
 class WindowMatchesScreenshot : public RenderFixture {
  protected:
@@ -82,17 +101,61 @@ TEST_F(WindowMatchesScreenshot, EveryPixelOfTheContentIsTheSame) {
   ASSERT_EQ(corner.x, 63);
   ASSERT_EQ(corner.y, 42);
 
-  int differing = 0;
-  for (int y = 0; y < 768; ++y)
-    for (int x = 0; x < 450; ++x) {
-      const Color a = window->readPixel(x, y), b = target->readPixel(x + 63, y + 42);
-      if (a.r != b.r || a.g != b.g || a.b != b.b) {
-        if (differing == 0) ADD_FAILURE() << "first difference at " << x << "," << y << ": "
-                                          << describe(a) << " against " << describe(b);
-        ++differing;
-      }
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(*window, *target, 63, 42), 0);
+  root.clear();
+  window.reset();
+}
+
+// Art that reaches past the bleed (as the screen caps do, 256 points above and below the content)
+// shows wherever a window of another shape shows it, in the window and in a screenshot of that
+// window's size alike; where nothing is drawn stays black.
+TEST_F(WindowMatchesScreenshot, BeyondTheBleedBothShowWhatIsDrawnThere) {
+  auto opened = engine::WindowTarget::open(*video, "Window under test", folder.path(), {},
+                                           engine::RendererChoice::software);
+  if (!opened) GTEST_SKIP() << "no window on this video driver: " << opened.error();
+  auto window = std::move(opened).value();
+  constexpr Color above{200, 60, 20, 255}, below{20, 160, 70, 255}, beside{40, 80, 220, 255};
+  const auto band = [&](float width, float height, float x, float y, Color fill) {
+    auto* rect = root.add<engine::Rect>(width, height);
+    rect->fill = fill;
+    rect->setPosition(x, y);
+  };
+  band(600, 400, 300, -200, above);   // y −400 to 0
+  band(600, 400, 300, 1224, below);   // y 1024 to 1424
+  band(380, 200, -210, 500, beside);  // x −400 to −20
+
+  struct Sample {
+    int x, y;
+    Color shown;
+  };
+  const struct {
+    const char* name;
+    int width, height;
+    std::vector<Sample> samples;
+  } cases[] = {
+      {"tall phone, 153 rows above the bleed", 1125, 2436,
+       {{562, 0, above}, {562, 2435, below}, {562, 1218, black}}},
+      {"tall phone, 178 rows above the bleed", 1080, 2400,
+       {{540, 0, above}, {540, 2399, below}, {1079, 1200, black}}},
+      {"wide, bars beside the bleed", 1400, 1000, {{100, 488, beside}, {1300, 500, black}}},
+      {"tablet, the bleed fills it", 1536, 2048, {{0, 1000, beside}, {768, 1000, black}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_SetWindowSize(window->window(), c.width, c.height);
+    const engine::Letterbox box = engine::computeLetterbox(c.width, c.height);
+    auto made = engine::OffscreenTarget::make(*video, folder.path(), box);
+    ASSERT_TRUE(made) << made.error();
+    auto screenshot = std::move(made).value();
+    window->drawFrame(root, black);
+    screenshot->drawFrame(root, black);
+    ASSERT_EQ(window->letterbox().pixelWidth, c.width);
+    ASSERT_EQ(window->letterbox().pixelHeight, c.height);
+    for (const Sample& sample : c.samples)
+      EXPECT_TRUE(colorNear(screenshot->readPixel(sample.x, sample.y), sample.shown, 0))
+          << "at " << sample.x << "," << sample.y;
+    EXPECT_EQ(differingPixels(*window, *screenshot, 0, 0), 0);
+  }
   root.clear();
   window.reset();
 }
