@@ -18,8 +18,8 @@ constexpr int maxCatchUpFrames = 3;
 constexpr int mouseTouchId = 1;
 constexpr int firstFingerTouchId = 100;
 
-std::unique_ptr<SdlVideo> startVideo(bool headless) {
-  auto video = SdlVideo::start(headless);
+std::unique_ptr<SdlVideo> startVideo(bool headless, RendererChoice renderer) {
+  auto video = SdlVideo::start(headless, !headless && renderer == RendererChoice::automatic);
   if (!video) throw std::runtime_error("cannot start video: " + video.error());
   return std::move(video).value();
 }
@@ -28,7 +28,7 @@ std::unique_ptr<SdlVideo> startVideo(bool headless) {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
-      video_(startVideo(config_.headless)),
+      video_(startVideo(config_.headless, config_.renderer)),
       documents_(config_.documentsDir),
       device_(DeviceInfo::thisMachine(config_.simulator)) {
   // Saves killed before their rename leave hidden temporary files that nothing else removes.

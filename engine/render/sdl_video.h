@@ -10,14 +10,20 @@ namespace tiltwick::engine {
 class SdlVideo {
  public:
   // Starts video (the dummy driver when headless, unless SDL_VIDEODRIVER says otherwise), PNG
-  // loading and SDL_ttf.
-  static Result<std::unique_ptr<SdlVideo>> start(bool headless);
+  // loading and SDL_ttf. `askAccelerated`: first ask, in a process of its own, whether SDL's
+  // accelerated renderer draws on a graphics card here (only where there may be one).
+  static Result<std::unique_ptr<SdlVideo>> start(bool headless, bool askAccelerated = false);
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
+  // The answer asked for at the start; false when not asked.
+  bool graphicsCardDraws() const { return graphicsCardDraws_; }
+
  private:
-  SdlVideo() = default;
+  explicit SdlVideo(bool graphicsCardDraws) : graphicsCardDraws_(graphicsCardDraws) {}
+
+  bool graphicsCardDraws_;
 };
 
 }  // namespace tiltwick::engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "engine/render/draw_frame.h"
 
@@ -42,37 +41,6 @@ SdlPainterOptions painterOptionsFor(SDL_Renderer* renderer) {
   return options;
 }
 
-// Video drivers that never reach a graphics card, and a Linux machine without a render node,
-// where any OpenGL there is rasterises on the processor.
-bool noGraphicsCard() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
-    return true;
-#ifdef __linux__
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
-  return true;
-#else
-  return false;
-#endif
-}
-
-// The accelerated renderer's OpenGL, when it rasterises on the processor (llvmpipe and the like).
-bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned glRenderer = 0x1F01;
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(glRenderer) : nullptr;
-  if (!name) return false;
-  const std::string text(reinterpret_cast<const char*>(name));
-  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"})
-    if (text.find(soft) != std::string::npos) return true;
-  return false;
-}
-
 SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -87,26 +55,20 @@ bool composesInPlace(const SDL_Surface* surface) {
 }
 }  // namespace
 
-Result<std::unique_ptr<WindowTarget>> WindowTarget::open(const SdlVideo&, const std::string& title,
+Result<std::unique_ptr<WindowTarget>> WindowTarget::open(const SdlVideo& video, const std::string& title,
                                                          std::filesystem::path assetFolder,
                                                          LogLine log, RendererChoice choice) {
   SDL_Window* window = createWindow(title);
   if (!window) return windowFailure();
   SDL_Renderer* renderer = nullptr;
-  if (choice == RendererChoice::gpu || (choice == RendererChoice::automatic && !noGraphicsCard())) {
+  const bool accelerated = choice == RendererChoice::gpu ||
+                           (choice == RendererChoice::automatic && video.graphicsCardDraws());
+  if (accelerated) {
     renderer = acceleratedRenderer(window);
     if (!renderer) {
       Error failed = failure(std::string("cannot draw into the window: ") + SDL_GetError());
       SDL_DestroyWindow(window);
       return failed;
-    }
-    if (choice == RendererChoice::automatic && rasterisesOnTheProcessor(renderer)) {
-      // A window that had a renderer keeps its OpenGL: the compositor needs a plain one.
-      SDL_DestroyRenderer(renderer);
-      SDL_DestroyWindow(window);
-      renderer = nullptr;
-      window = createWindow(title);
-      if (!window) return windowFailure();
     }
   }
   // Composed frames go to an X11 window through shared memory: by default SDL would show them
