@@ -9,6 +9,7 @@
 
 #include "bench/bare_frame.h"
 #include "bench/table_bench_setup.h"
+#include "bench/window_label.h"
 #include "engine/render/window_target.h"
 
 namespace tiltwick::bench {
@@ -43,8 +44,8 @@ void frame(benchmark::State& state) {
 }
 BENCHMARK(frame)->Arg(0)->Arg(45)->Arg(90)->Arg(179)->Unit(benchmark::kMillisecond);
 
-// The same frame in a 768 × 1136 window (SDL's dummy video driver when there is no display),
-// drawn by the renderer the argument names and handed to the window.
+// The same frame in a 768 × 1136 window on the video driver the environment picks (bench/run
+// runs it on dummy and on x11), drawn by the renderer the argument names and handed to the window.
 void window_frame(benchmark::State& state) {
   const auto renderer = static_cast<engine::RendererChoice>(state.range(0));
   TableInPlay table(179, true, renderer);
@@ -58,7 +59,7 @@ void window_frame(benchmark::State& state) {
   state.counters["width"] = width;
   state.counters["height"] = height;
   state.counters["composed"] = window.composes();
-  state.SetLabel(window.composes() ? "software" : "gpu");
+  state.SetLabel(windowLabel(window));
 }
 BENCHMARK(window_frame)
     ->Arg(static_cast<int>(engine::RendererChoice::software))
