@@ -24,7 +24,9 @@ Status replaceWithPng(SDL_Surface* picture, const std::filesystem::path& file) {
   }
 
   // Created with O_EXCL by mkstemp, so the temporary file is ours and no link planted there.
-  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name.append(file.filename().string()).append(".XXXXXX");
+  std::string temporary = (folder / name).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
     return failure(std::string("cannot make a temporary file: ") + std::strerror(errno));

@@ -39,7 +39,9 @@ constexpr std::string_view temporarySuffix = ".XXXXXX";
 constexpr auto leftoverAge = std::chrono::minutes(1);
 
 std::string temporaryPatternFor(std::string_view name) {
-  return "." + std::string(name) + std::string(temporarySuffix);
+  std::string pattern = ".";
+  pattern.append(name).append(temporarySuffix);
+  return pattern;
 }
 
 bool isTemporaryName(std::string_view file) {

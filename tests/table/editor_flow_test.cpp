@@ -24,7 +24,7 @@ TEST_F(EditorFlow, OneBlockInRowTwoColumnThreeIsWrittenAs374Characters) {
   EXPECT_EQ(state().selectedBlockId, 12);
   tapCell(2, 3);
   std::string expected;
-  for (int k = 1; k <= 187; ++k) expected += (k > 1 ? "," : "") + std::string(k == 14 ? "12" : "0");
+  for (int k = 1; k <= 187; ++k) expected.append(k > 1 ? "," : "").append(k == 14 ? "12" : "0");
   EXPECT_EQ(file("level1blocks.txt"), expected);
   EXPECT_EQ(file("level1blocks.txt").size(), 374u);
   EXPECT_EQ(state().blocksPlaced, 1);

@@ -118,7 +118,7 @@ TEST_F(LargeBlockTable, OneBlockInRowTwoColumnThreeIsWrittenAs154CharactersAbove
   pickPalette(12);
   tapLargeCell(2, 3);
   std::string expected;
-  for (int k = 1; k <= 77; ++k) expected += (k > 1 ? "," : "") + std::string(k == 10 ? "12" : "0");
+  for (int k = 1; k <= 77; ++k) expected.append(k > 1 ? "," : "").append(k == 10 ? "12" : "0");
   EXPECT_EQ(file("level1blocks.txt"), expected);
   EXPECT_EQ(file("level1blocks.txt").size(), 154u);
   EXPECT_EQ(state().blocksPlaced, 1);

@@ -23,7 +23,7 @@ class HudScene : public Scene {
   HudScene(int levelNumber, std::vector<int>& dust) {
     hudGroup = view().add<Group>();
     starGroup = view().add<Group>();
-    for (int k = 1; k <= 4; ++k) starGroup->add<Rect>(10.0f, 10.0f)->name = "E" + std::to_string(k);
+    for (int k = 1; k <= 4; ++k) starGroup->add<Rect>(10.0f, 10.0f)->name = std::string("E").append(std::to_string(k));
     hud.emplace(*hudGroup, LevelSlot{levelNumber}, 1, 4);
     stars.emplace(*starGroup, StarRow::Hooks{[&dust](int result) { dust.push_back(result); }});
   }

@@ -75,7 +75,7 @@ TEST_F(TableSceneTest, BestFileIsReadAndNotWritten) {
 TEST_F(TableSceneTest, LayoutWithABlockKeepsTheEditorShutAndTheGateOpen) {
   std::string layout(187 * 2 - 1, ',');
   for (std::size_t i = 0; i < layout.size(); i += 2) layout[i] = '0';
-  layout.replace(2 * 50, 1, "7");
+  layout[2 * 50] = '7';
   ASSERT_TRUE(f.engine().documents().replace("level1blocks.txt", layout));
   f.enter("level1", 1);
   EXPECT_FALSE(f.scene().isEditorOpen());

@@ -19,8 +19,9 @@ const cairo_user_data_key_t kFaceKey{};
 }
 
 Font::Font(const std::filesystem::path& file) : library_(new Library) {
-  const std::string where = "\"" + file.filename().string() + "\" in folder \"" +
-                            file.parent_path().string() + "\"";
+  std::string where = "\"";
+  where.append(file.filename().string()).append("\" in folder \"");
+  where.append(file.parent_path().string()).append("\"");
   if (FT_Init_FreeType(&library_->library) != 0) {
     delete library_;
     throw std::runtime_error("cannot start FreeType to read font " + where);

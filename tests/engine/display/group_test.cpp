@@ -19,7 +19,7 @@ TEST(Group, StackingOperations) {
   g.child(2)->toBack();
   EXPECT_EQ(order(g), "abc");
   auto* d = g.insert(1, std::make_unique<Rect>(1.0f, 1.0f));
-  d->name = "d";
+  d->name = std::string("d");
   EXPECT_EQ(order(g), "adbc");
   d->removeSelf();
   EXPECT_EQ(order(g), "abc");

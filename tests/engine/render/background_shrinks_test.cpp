@@ -59,7 +59,7 @@ TEST_F(BackgroundShrinksTest, OnlyRatiosTheBlocksMakeAreBegun) {
 
 TEST_F(BackgroundShrinksTest, TheOldestIsLetGoWhenTooManyOrTooLargeATotalArePending) {
   BackgroundShrinks shrinks;
-  const auto numbered = [](std::size_t i) { return keyFor("p" + std::to_string(i) + ".png", kWidth, kHeight, 32, 16); };
+  const auto numbered = [](std::size_t i) { return keyFor(std::string("p").append(std::to_string(i)).append(".png"), kWidth, kHeight, 32, 16); };
   for (std::size_t i = 0; i <= BackgroundShrinks::maxPending; ++i) ASSERT_TRUE(shrinks.begin(numbered(i), picture()));
   EXPECT_EQ(shrinks.pending(), BackgroundShrinks::maxPending);
   EXPECT_EQ(shrinks.take(numbered(0)), nullptr);  // the oldest, let go

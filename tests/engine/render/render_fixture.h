@@ -21,8 +21,9 @@ namespace tiltwick::testing {
 using engine::Color;
 
 inline std::string describe(Color c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
-         std::to_string(c.a) + ")";
+  std::string text = "(";
+  for (const int channel : {c.r, c.g, c.b}) text.append(std::to_string(channel)).append(", ");
+  return text.append(std::to_string(c.a)).append(")");
 }
 
 inline ::testing::AssertionResult colorNear(Color actual, Color expected, int tolerance = 3) {

@@ -11,9 +11,9 @@ namespace {
 TEST(FrameEvents, ListenersRunInOrderWithTheFrameNumberAndTime) {
   FrameEvents events;
   std::vector<std::string> log;
-  const TaskHandle a = events.addListener([&](const FrameEvent& e) { log.push_back("a" + std::to_string(e.frame)); });
+  const TaskHandle a = events.addListener([&](const FrameEvent& e) { log.push_back(std::string("a").append(std::to_string(e.frame))); });
   const TaskHandle b =
-      events.addListener([&](const FrameEvent& e) { log.push_back("b" + std::to_string(int(e.timeMs))); });
+      events.addListener([&](const FrameEvent& e) { log.push_back(std::string("b").append(std::to_string(int(e.timeMs)))); });
   events.emit(0);
   events.emit(33);
   EXPECT_EQ(log, (std::vector<std::string>{"a1", "b0", "a2", "b33"}));
