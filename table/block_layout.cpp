@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
-#include "table/table_files.h"
+#include "libs/common/integer_text.h"
+#include "libs/common/text_fields.h"
 
 namespace tiltwick::table {
 namespace {
@@ -34,24 +34,11 @@ void requireInGrid(const BlockGrid& grid, int row, int column) {
   }
 }
 
-std::string_view trimmed(std::string_view field) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-  const std::size_t first = field.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return field.substr(first, field.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
 // The cell value a layout field stands for: a plain decimal block id or 0; anything else is empty.
 int cellValueOf(std::string_view field) {
-  const std::string_view digits = trimmed(field);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
-                                     [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    return kEmptyCell;
-  }
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc{} || end != digits.data() + digits.size()) return kEmptyCell;
-  return isBlockId(value) ? value : kEmptyCell;
+  const auto value = libs::common::readInteger(field, libs::common::IntegerSign::digitsOnly);
+  if (!value || *value > kLastBlockId) return kEmptyCell;
+  return isBlockId(static_cast<int>(*value)) ? static_cast<int>(*value) : kEmptyCell;
 }
 
 }  // namespace
@@ -150,7 +137,7 @@ std::string formatLayout(const BlockLayout& layout) {
 
 BlockLayout parseLayout(std::string_view text, const BlockGrid& grid) {
   BlockLayout layout(grid);
-  const std::vector<std::string> values = splitString(std::string(text), ',');
+  const std::vector<std::string> values = libs::common::split(text, ",");
   const std::size_t read = std::min(values.size(), static_cast<std::size_t>(cellCount(grid)));
   for (std::size_t i = 0; i < read; ++i) layout.setBlockAtIndex(static_cast<int>(i) + 1, cellValueOf(values[i]));
   return layout;

@@ -84,8 +84,8 @@ int blockCount(const BlockLayout& layout);
 // with no spaces and no line end.
 std::string formatLayout(const BlockLayout& layout);
 
-// Reads a layout text of any form: field k (split at the commas by splitString, so a leading comma
-// gives no empty first field) fills the cell with cellIndex k, edit mask or not. A field that is
+// Reads a layout text of any form: field k (split at the commas by libs::common::split, so a leading
+// comma gives no empty first field) fills the cell with cellIndex k, edit mask or not. A field that is
 // not, after trimming white space, a plain unsigned decimal 0 or 2 to 27 is an empty cell; cells
 // beyond the last field stay empty; fields after the last cell are not looked at. "" is the empty
 // layout.

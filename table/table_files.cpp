@@ -1,7 +1,8 @@
 #include "table/table_files.h"
 
-#include <cctype>
 #include <cmath>
+
+#include "libs/common/integer_text.h"
 
 namespace tiltwick::table {
 
@@ -32,29 +33,8 @@ std::string TableFiles::loadBlockLayoutText() const {
 }
 
 int parseBestResult(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  if (first == last || last - first > 3) return kNoBestResult;
-  int value = 0;
-  for (std::size_t i = first; i < last; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return kNoBestResult;
-    value = value * 10 + (text[i] - '0');
-  }
-  return (value >= 1 && value <= kNoBestResult) ? value : kNoBestResult;
-}
-
-std::vector<std::string> splitString(const std::string& text, char separator) {
-  std::vector<std::string> fields;
-  std::size_t p = 0;
-  for (std::size_t found = text.find(separator, p); found != std::string::npos;
-       found = text.find(separator, p)) {
-    const bool emptyLeadingField = (p == 0 && found == 0);
-    if (!emptyLeadingField) fields.push_back(text.substr(p, found - p));
-    p = found + 1;
-  }
-  if (p < text.size()) fields.push_back(text.substr(p));
-  return fields;
+  const auto value = libs::common::readInteger(text, libs::common::IntegerSign::digitsOnly);
+  return value && *value >= 1 && *value <= kNoBestResult ? static_cast<int>(*value) : kNoBestResult;
 }
 
 int randomBetween(int low, int high, double r) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/device/log_line.h"
 #include "engine/storage/documents_folder.h"
@@ -45,10 +44,6 @@ class TableFiles {
 // The number a best file's text spells: a decimal integer from 1 to 5, white space around it
 // allowed; anything else reads as 5 (and the file is left as it is until the table writes it).
 int parseBestResult(const std::string& text);
-
-// Fields of `text` between single-character separators. A leading separator gives no empty
-// first field, a trailing one no empty last field; the empty text gives no fields.
-std::vector<std::string> splitString(const std::string& text, char separator);
 
 // low + |(high − low) × r| rounded to the nearest whole number, halves up; r in [0, 1).
 int randomBetween(int low, int high, double r);

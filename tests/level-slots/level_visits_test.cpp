@@ -10,6 +10,7 @@
 #include "engine/render/offscreen_target.h"
 #include "engine/timing/frame_rate.h"
 #include "level-slots/level_table.h"
+#include "libs/common/text_fields.h"
 #include "tests/table/game_flow_fixture.h"
 
 namespace tiltwick::level_slots {
@@ -123,7 +124,7 @@ TEST_F(LevelVisits, TheLargeBlockTablePlaysOnLevelOnesFiles) {
 
   const auto files = folder();
   ASSERT_EQ(files.size(), 3u);
-  EXPECT_EQ(table::splitString(files.at("level1blocks.txt"), ',').size(), 77u);
+  EXPECT_EQ(libs::common::split(files.at("level1blocks.txt"), ",").size(), 77u);
   EXPECT_EQ(files.at("level1highscore.txt"), "1");
   EXPECT_EQ(files.at("level1.txt"), "level1");
 

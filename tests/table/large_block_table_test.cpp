@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/timing/frame_rate.h"
+#include "libs/common/text_fields.h"
 #include "tests/table/game_flow_fixture.h"
 
 namespace tiltwick::table::test {
@@ -55,7 +56,7 @@ class LargeBlockTable : public GameFlowTest {
     engine::Group& level = scene().levelGroup();
     return level.child(level.numChildren() - 1);
   }
-  static std::vector<std::string> fields(const std::string& text) { return splitString(text, ','); }
+  static std::vector<std::string> fields(const std::string& text) { return libs::common::split(text, ","); }
 };
 
 TEST_F(LargeBlockTable, IsRegisteredByItsOwnNameAsLevelOneWithTheCoarseEditorOpen) {

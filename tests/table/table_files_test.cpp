@@ -130,27 +130,11 @@ TEST_F(TableFilesTest, EachFailedSaveLogsOneLineNamingItsFile) {
 
 TEST(BestResultText, OnlyAWholeNumberFromOneToFiveCounts) {
   const std::pair<const char*, int> cases[] = {
-      {"1", 1}, {"4", 4}, {"5", 5}, {" 2\n", 2}, {"\t3 ", 3}, {"03", 3},  // white space and zeros
+      {"1", 1}, {"4", 4}, {"5", 5}, {" 2\n", 2}, {"\t3 ", 3}, {"03", 3}, {"0003", 3},  // white space, zeros
       {"", 5},  {"  ", 5}, {"0", 5}, {"6", 5},  {"-2", 5},  {"+2", 5},  {"2.5", 5},
       {"2 3", 5}, {"two", 5}, {"1e0", 5}, {"99999999999", 5},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(parseBestResult(text), expected) << '"' << text << '"';
-}
-
-TEST(SplitString, FollowsTheLayoutReadersRules) {
-  using Fields = std::vector<std::string>;
-  const std::pair<const char*, Fields> cases[] = {
-      {"0,2,13", {"0", "2", "13"}},
-      {"", {}},
-      {"abc", {"abc"}},
-      {",a,b", {"a", "b"}},          // a leading comma gives no empty first field
-      {",,a", {"", "a"}},            // but a second one right after it gives one
-      {"a,,b", {"a", "", "b"}},      // two in a row elsewhere give an empty field
-      {"a,b,", {"a", "b"}},          // a trailing comma gives no empty last field
-      {",", {}},
-      {"a,,", {"a", ""}},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(splitString(text, ','), expected) << '"' << text << '"';
 }
 
 TEST(RandomBetween, RoundsHalvesUpSoTheEndsComeHalfAsOften) {

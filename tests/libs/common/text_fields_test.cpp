@@ -40,6 +40,21 @@ TEST(TextFields, SplitAndSplitTrimWalkTheTextAlike) {
   }
 }
 
+TEST(TextFields, ACommaSplitsTheWayTheLayoutReaderNeeds) {
+  const std::pair<const char*, Fields> cases[] = {
+      {"0,2,13", {"0", "2", "13"}},
+      {"", {}},
+      {"abc", {"abc"}},
+      {",a,b", {"a", "b"}},          // a leading comma gives no empty first field
+      {",,a", {"", "a"}},            // but a second one right after it gives one
+      {"a,,b", {"a", "", "b"}},      // two in a row elsewhere give an empty field
+      {"a,b,", {"a", "b"}},          // a trailing comma gives no empty last field
+      {",", {}},
+      {"a,,", {"a", ""}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(split(text, ","), expected) << '"' << text << '"';
+}
+
 TEST(TextFields, ASeparatorThatMatchesTheEmptyTextEndsTheWalkInsteadOfLooping) {
   EXPECT_EQ(split("a,b", ""), Fields{"a,b"});
   EXPECT_EQ(splitTrim(" a b ", ""), Fields{"ab"});
