@@ -27,8 +27,6 @@ constexpr float kFrameStrokeWidth = 4;
 constexpr Color kFrameColour{255, 255, 255, 255};
 constexpr const char* kGridSquarePicture = "block31.png";
 
-constexpr int kPaletteSize = BlockEditor::kPaletteRows * BlockEditor::kPaletteColumns;
-
 Point palettePictureCentre(int paletteId) {
   const int row = (paletteId - 1) / BlockEditor::kPaletteColumns + 1;
   const int column = (paletteId - 1) % BlockEditor::kPaletteColumns + 1;

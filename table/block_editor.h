@@ -59,6 +59,8 @@ class BlockEditor {
   static constexpr const char* kHintText = "Touch a block below and then on a square above.";
   static constexpr int kPaletteRows = 3;
   static constexpr int kPaletteColumns = 9;
+  // Palette ids run from 1 to kPaletteSize.
+  static constexpr int kPaletteSize = kPaletteRows * kPaletteColumns;
   static constexpr float kPaletteGroupY = 820;
 
   struct Hooks {

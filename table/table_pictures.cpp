@@ -44,8 +44,7 @@ constexpr const char* kCommonPictures[] = {
 std::vector<std::string> tablePictureFiles(const TableVariant& variant) {
   std::vector<std::string> files(std::begin(kCommonPictures), std::end(kCommonPictures));
   files.emplace_back(variant.decoration.file);
-  const int paletteSize = BlockEditor::kPaletteRows * BlockEditor::kPaletteColumns;
-  for (int id = 1; id <= paletteSize; ++id) files.push_back(blockPictureFile(id));
+  for (int id = 1; id <= BlockEditor::kPaletteSize; ++id) files.push_back(blockPictureFile(id));
   return files;
 }
 

@@ -330,7 +330,7 @@ void TableScene::disableInput() {
   paddleRightButton_->setEnabled(false);
   overlay_->setInputEnabled(false);
   if (ImageButton* close = editor_->closeButton()) close->setEnabled(false);
-  for (int id = 1; id <= BlockEditor::kPaletteRows * BlockEditor::kPaletteColumns; ++id)
+  for (int id = 1; id <= BlockEditor::kPaletteSize; ++id)
     if (PalettePicture* picture = editor_->palettePicture(id)) picture->setTouchListener({});
   const BlockGrid& grid = variant_.grid();
   for (int row = 1; row <= grid.rows; ++row)
