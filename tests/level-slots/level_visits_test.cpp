@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "engine/render/offscreen_target.h"
-#include "engine/timing/frame_rate.h"
 #include "level-slots/level_table.h"
 #include "libs/common/text_fields.h"
 #include "tests/table/game_flow_fixture.h"
@@ -18,7 +17,8 @@ namespace {
 
 using table::test::GameFlowTest;
 
-const int kCrossfadeFrames = 2 + static_cast<int>(engine::SceneManager::crossfadeMs / engine::frameMs);
+// The 400-ms crossfade is 12 frames; the frame that asks for it and the one that ends it with clean.
+constexpr int kCrossfadeFrames = 14;
 constexpr int kCell = 50;  // row 5, column 6 of the main grid
 
 class LevelVisits : public GameFlowTest {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/timing/frame_rate.h"
 #include "table/table_tuning.h"
 #include "tests/table/table_fixture.h"
 
@@ -160,7 +159,7 @@ TEST_F(TableSceneTest, SoundsAreLoadedAtEntryAndDisposedByClean) {
   EXPECT_EQ(f.h.audio().loadedCount(), 10);
   registerTargets();
   f.scene().removeObjects2("levels");
-  f.h.step(2 + static_cast<int>(engine::SceneManager::crossfadeMs / engine::frameMs));
+  f.h.step(14);  // the leave, the 12 frames of the crossfade and the clean
   EXPECT_EQ(f.h.audio().loadedCount(), 0);
   EXPECT_GE(f.h.audio().stopAllCount(), 1);
 }

@@ -119,11 +119,11 @@ TEST_F(SceneManagerTest, CrossfadeShowsBothScenesThenCleansAndRemovesTheOld) {
   EXPECT_EQ(newView->alpha(), 0.0f);
   EXPECT_EQ(oldView->alpha(), 1.0f);
 
-  const int frames = static_cast<int>(SceneManager::crossfadeMs / frameMs);  // 12
-  runFrames(frames / 2);
+  // 400 ms are 12 frames at 30 a second.
+  runFrames(6);
   EXPECT_FLOAT_EQ(newView->alpha(), 0.5f);
   EXPECT_FLOAT_EQ(oldView->alpha(), 0.5f);
-  runFrames(frames / 2 - 1);
+  runFrames(5);
   EXPECT_TRUE(manager.inTransition());
   EXPECT_EQ(log.size(), 2u);
 
