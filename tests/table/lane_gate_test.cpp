@@ -7,9 +7,6 @@
 namespace tiltwick::table::test {
 namespace {
 
-using engine::physics::Contact;
-using engine::physics::ContactPhase;
-
 class LaneGateTest : public ::testing::Test {
  protected:
   LaneGate& gate() { return f.scene().laneGate(); }
@@ -18,13 +15,11 @@ class LaneGateTest : public ::testing::Test {
     EXPECT_EQ(gate().body()->isSensor(), open);
     EXPECT_FLOAT_EQ(gate().flap().alpha(), open ? 0.5f : 1.0f);
   }
-  // The ball's contact with the plunger ("pull") or the gate ("flap"), as the world reports it.
-  void ballContact(const std::string& other, ContactPhase phase) {
-    const bool pull = other == "pull";
-    engine::DisplayObject& object = pull ? static_cast<engine::DisplayObject&>(f.scene().plunger().pull())
-                                         : static_cast<engine::DisplayObject&>(gate().flap());
-    Contact contact{phase, &f.ballBody(), pull ? f.scene().plunger().body() : gate().body(), other, &object};
-    f.scene().onBallCollision(contact);
+  // The ball lifted off the plunger and let fall back onto it.
+  void dropBallOntoThePlunger() {
+    f.scene().bodies().ball->setPosition(kBallStartX, kBallStartY);
+    f.ballBody().setLinearVelocity(0, 0);
+    f.h.step(20);
   }
   void writeLayoutWithABlock() {
     std::string layout = "2";
@@ -54,23 +49,40 @@ TEST_F(LaneGateTest, OpenAtEntryUnlessTheEmptyLayoutOpensTheEditor) {
   EXPECT_FALSE(empty.scene().laneGate().body()->isSensor());
 }
 
-TEST_F(LaneGateTest, EveryRuleOfTheBallsContacts) {
-  f.enter("level1", 1);
+TEST_F(LaneGateTest, TheBallLandingOnThePlungerOpensItOnlyWithTheEditorClosed) {
+  f.enter("level1", 30);
   expectOpen(false);
-  ballContact("pull", ContactPhase::began);  // editor shown: stays closed
+  dropBallOntoThePlunger();  // editor shown: stays closed
   expectOpen(false);
-  f.scene().editGridGroup().setVisible(false);
-  ballContact("pull", ContactPhase::ended);
+  f.readyForPlay();
+  f.scene().laneGate().close();
+  f.scene().bodies().ball->setPosition(kBallStartX, kBallStartY);  // off the plunger: still closed
+  f.h.step();
   expectOpen(false);
-  ballContact("pull", ContactPhase::began);
+  dropBallOntoThePlunger();
   expectOpen(true);
-  ballContact("flap", ContactPhase::began);
-  expectOpen(true);
-  ballContact("flap", ContactPhase::ended);
-  expectOpen(false);
-  f.scene().editGridGroup().setVisible(true);
-  ballContact("flap", ContactPhase::ended);  // closing does not ask about the editor
-  expectOpen(false);
+}
+
+TEST_F(LaneGateTest, TheBallThroughTheOpenGateClosesItBehindItWhateverTheEditorShows) {
+  for (const bool editorShown : {false, true}) {
+    SCOPED_TRACE(editorShown ? "editor shown" : "editor closed");
+    TableFixture g;
+    g.enter("level1", 30);
+    g.readyForPlay();
+    g.scene().editGridGroup().setVisible(editorShown);
+    // Shot up the lane: open while the ball is still below the bar's centre line, closed once
+    // it has left the bar.
+    g.scene().bodies().ball->setPosition(kBallStartX, 450);
+    g.ballBody().setLinearVelocity(0, -900);
+    bool leftTheLane = false;
+    for (int frame = 0; frame < 40 && !leftTheLane; ++frame) {
+      g.h.step();
+      leftTheLane = g.ball().x < 500;
+      EXPECT_TRUE(!inShooterLane(g.ball()) || g.scene().laneGate().isOpen()) << "frame " << frame;
+    }
+    EXPECT_TRUE(leftTheLane);
+    EXPECT_FALSE(g.scene().laneGate().isOpen());
+  }
 }
 
 TEST_F(LaneGateTest, WhileEditingALaunchComesBackOffTheClosedGate) {

@@ -4,7 +4,6 @@
 // leave until clean. Its softer contact sounds are heard in contact_sounds_test.cpp.
 #include <gtest/gtest.h>
 
-#include "engine/timing/frame_rate.h"
 #include "libs/common/text_fields.h"
 #include "tests/table/game_flow_fixture.h"
 
@@ -12,13 +11,11 @@ namespace tiltwick::table::test {
 namespace {
 
 using engine::physics::BodyType;
-using engine::physics::Contact;
-using engine::physics::ContactPhase;
 
 constexpr const char* kLargeScene = "level1-big-blocks";
 constexpr const char* kMainScene = "level1";
-// The crossfade's frames and the one that ends it with clean.
-const int kCrossfadeFrames = 2 + static_cast<int>(engine::SceneManager::crossfadeMs / engine::frameMs);
+// The 400-ms crossfade is 12 frames; the frame that asks for it and the one that ends it with clean.
+constexpr int kCrossfadeFrames = 14;
 
 // REPLAY's loader as a stand-in: on entry it schedules its own timer that enters level 1's table.
 class LoaderStub : public engine::Scene {
@@ -210,13 +207,19 @@ TEST_F(LargeBlockTable, AFlipperNotHeldIsDynamicAgainOnTheNextFrame) {
     Flipper& left = g.scene().leftFlipper();
     const BodyType afterAFrame = freed ? BodyType::dynamicBody : BodyType::staticBody;
 
-    // The ball lands on the flipper at rest, as the world reports it.
-    Contact contact{ContactPhase::began, &g.ballBody(), left.body(), left.side().bodyName, &left.paddle()};
-    g.scene().onBallCollision(contact);
-    ASSERT_EQ(left.body()->type(), BodyType::staticBody);
-    g.h.step();
+    // The ball dropped onto the flipper at rest: each landing freezes it, and once the ball is
+    // gone and the flipper carried back, only the large-block table has freed it.
+    g.scene().bodies().ball->setPosition(230, 860);
+    g.ballBody().setLinearVelocity(0, 0);
+    bool metTheBall = false;
+    for (int frame = 0; frame < 20; ++frame) {
+      g.h.step();
+      metTheBall = metTheBall || left.body()->type() != BodyType::dynamicBody;
+    }
+    ASSERT_TRUE(metTheBall);
+    g.scene().bodies().ball->setPosition(kBallStartX, kBallStartY);  // out of the flippers' way
+    g.h.step(10);
     EXPECT_EQ(left.body()->type(), afterAFrame);
-
     // Held against its stop sensor it stays frozen, and is freed with the frame of the release.
     g.h.down(1, 90, 919);
     g.h.step(5);
