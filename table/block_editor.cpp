@@ -187,6 +187,14 @@ void BlockEditor::onCloseButtonReleased() {
   if (const auto closed = hooks_.onClosed) closed();
 }
 
+void BlockEditor::disableInput() {
+  if (ImageButton* close = closeButton_.get()) close->setEnabled(false);
+  for (const auto& picture : palette_)
+    if (picture) picture->setTouchListener({});
+  for (const auto& square : squares_)
+    if (square) square->setTouchListener({});
+}
+
 PalettePicture* BlockEditor::palettePicture(int paletteId) const {
   if (paletteId < 1 || paletteId > static_cast<int>(palette_.size())) return nullptr;
   return palette_[static_cast<std::size_t>(paletteId - 1)].get();

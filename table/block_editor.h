@@ -98,6 +98,8 @@ class BlockEditor {
   // cell emptied), the layout is handed to the scene, then afterGridTouch. A cell that is not
   // editable is ignored.
   void onGridCellTouch(int row, int column);
+  // For good, from the table's leave on: the close button, the palette and the grid take no touch.
+  void disableInput();
 
   const BlockEditorOptions& options() const { return options_; }
   int selectedBlockId() const { return state_.selectedBlockId; }

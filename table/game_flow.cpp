@@ -1,10 +1,6 @@
-// The table's game: block hits, the drain and the put-back of the ball, the end-of-game banners
-// with the best result, the layout saved by the editor and loaded from the level's file, and the
-// EDIT LEVEL action that starts a game afresh.
-#include <algorithm>
+#include "table/game_flow.h"
 
 #include "table/hit_sounds.h"
-#include "table/table_scene.h"
 
 namespace tiltwick::table {
 
@@ -20,168 +16,160 @@ constexpr float kDrainDamping = 4;
 constexpr double kRatingOfferDelayMs = 1000;
 }  // namespace
 
-void TableScene::showStars(int result) { stars_->showStars(result, state_.gameResult, state_.loadedHighScore); }
+GameFlow::GameFlow(Parts parts, Hooks hooks) : parts_(parts), hooks_(std::move(hooks)) {}
 
-void TableScene::playContactSound(float speed) {
-  if (const auto index = hitSoundIndex(speed, variant_.hitSounds)) engine_.audio().play(sounds_.hits[*index]);
+void GameFlow::readBestResult() {
+  state_.loadedHighScore = parseBestResult(parts_.files.readHighScoreFile());
+  showStars(state_.loadedHighScore);
 }
 
-void TableScene::onBlockHit(const physics::Contact& contact) {
+bool GameFlow::gameInProgress() const {
+  return state_.currentBall <= state_.ballsPerGame && state_.blocksCleared < parts_.table.blocksPlaced;
+}
+
+void GameFlow::showStars(int result) { parts_.stars.showStars(result, state_.gameResult, state_.loadedHighScore); }
+
+void GameFlow::onBallBegan(const physics::Contact& contact) {
+  // The speed the ball met it at: by now the solver has bounced it off.
+  if (const auto index = hitSoundIndex(speedOf(contact.selfVelocity), parts_.variant.hitSounds))
+    parts_.engine.audio().play(parts_.sounds.hits[*index]);
+  if (PlacedBlocks::asPlacedBlock(contact.otherObject.get())) onBlockHit(contact);
+}
+
+void GameFlow::onBlockHit(const physics::Contact& contact) {
   PlacedBlock* block = PlacedBlocks::asPlacedBlock(contact.otherObject.get());
   // A block already knocked out in this step (a second fixture's contact) counts once.
   if (!block) return;
   const Color colour{static_cast<std::uint8_t>(block->r), static_cast<std::uint8_t>(block->g),
                      static_cast<std::uint8_t>(block->b), 255};
-  effects_->burstAt(block->x(), block->y(), colour);
-  placedBlocks_->knockOut(block);
+  parts_.effects.burstAt(block->x(), block->y(), colour);
+  parts_.blocks.knockOut(block);
   ++state_.blocksCleared;
   state_.gameResult = state_.currentBall;
-  engine_.audio().play(sounds_.blockOut);
-  if (state_.blocksCleared != state_.blocksPlaced) return;
+  parts_.engine.audio().play(parts_.sounds.blockOut);
+  if (state_.blocksCleared != parts_.table.blocksPlaced) return;
 
-  files_.markLevelComplete();
+  parts_.files.markLevelComplete();
   if (state_.gameResult < state_.loadedHighScore) {
     // Written at once, so a leave before the banner keeps it; loadedHighScore stays the best to beat.
-    files_.writeHighScoreFile(state_.gameResult);
-    pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showNewBest(); });
+    parts_.files.writeHighScoreFile(state_.gameResult);
+    pendingBanner_ = parts_.scope.frameTimer(kEndOfBallDelaySeconds, [this] { showNewBest(); });
   } else {
-    pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
+    pendingBanner_ = parts_.scope.frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
   }
 }
 
-void TableScene::onDrainSensor(const physics::Contact& contact) {
+void GameFlow::onDrainSensor(const physics::Contact& contact) {
   if (contact.phase != ContactPhase::began || state_.ballLost) return;
   state_.ballLost = true;
-  if (physics::Body* ball = engine_.physics().bodyOf(*bodies_.ball)) {
+  if (physics::Body* ball = parts_.engine.physics().bodyOf(*parts_.bodies.ball)) {
     ball->setLinearDamping(kDrainDamping);
     ball->setAngularDamping(kDrainDamping);
   }
-  pendingPutBack_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { respawnBall(); });
+  pendingPutBack_ = parts_.scope.frameTimer(kEndOfBallDelaySeconds, [this] { respawnBall(); });
   advanceBall();
 }
 
-void TableScene::advanceBall() {
-  if (state_.blocksCleared >= state_.blocksPlaced) return;
+void GameFlow::advanceBall() {
+  if (state_.blocksCleared >= parts_.table.blocksPlaced) return;
   ++state_.currentBall;
   ++state_.displayedBall;
   if (state_.currentBall == state_.ballsPerGame + 1) {
     // The counter keeps reading 4 of 4; the banner is chosen by the best as the game knew it.
     if (state_.loadedHighScore < kNoBestResult)
-      pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
+      pendingBanner_ = parts_.scope.frameTimer(kEndOfBallDelaySeconds, [this] { showLevelComplete(); });
     else
-      pendingBanner_ = scope().frameTimer(kEndOfBallDelaySeconds, [this] { showLevelFailed(); });
+      pendingBanner_ = parts_.scope.frameTimer(kEndOfBallDelaySeconds, [this] { showLevelFailed(); });
     return;
   }
-  hud_->setBallCount(state_.displayedBall, state_.ballsPerGame);
+  parts_.hud.setBallCount(state_.displayedBall, state_.ballsPerGame);
 }
 
-void TableScene::putBallOnPlunger() {
-  if (physics::Body* ball = engine_.physics().bodyOf(*bodies_.ball)) {
+void GameFlow::respawnBall() {
+  // After the last ball or the last block the ball stays where it came to rest.
+  if (!gameInProgress()) return;
+  state_.ballLost = false;
+  parts_.gate.open();
+  putBallOnPlunger();
+}
+
+void GameFlow::putBallOnPlunger() {
+  if (physics::Body* ball = parts_.engine.physics().bodyOf(*parts_.bodies.ball)) {
     ball->setLinearVelocity(0, 0);
     ball->setAngularVelocity(0);
     ball->setLinearDamping(0);
     ball->setAngularDamping(0);
   }
-  bodies_.ball->setPosition(kBallStartX, kBallStartY);
+  parts_.bodies.ball->setPosition(kBallStartX, kBallStartY);
 }
 
-void TableScene::respawnBall() {
-  // After the last ball or the last block the ball stays where it came to rest.
-  if (!gameInProgress()) return;
-  state_.ballLost = false;
-  laneGate_->open();
-  putBallOnPlunger();
-}
-
-void TableScene::showNewBest() {
+void GameFlow::showNewBest() {
   showStars(state_.gameResult);
-  overlay_->showBanner(OverlayBanner::newBest);
-  engine_.audio().play(sounds_.newBest);
-  if (variant_.offersRating) offerRatingLater();
+  parts_.overlay.showBanner(OverlayBanner::newBest);
+  parts_.engine.audio().play(parts_.sounds.newBest);
+  if (parts_.variant.offersRating) offerRatingLater();
 }
 
-void TableScene::showLevelComplete() {
-  overlay_->showBanner(OverlayBanner::complete);
-  engine_.audio().play(sounds_.gameOver);
+void GameFlow::showLevelComplete() {
+  parts_.overlay.showBanner(OverlayBanner::complete);
+  parts_.engine.audio().play(parts_.sounds.gameOver);
 }
 
-void TableScene::showLevelFailed() {
-  overlay_->showBanner(OverlayBanner::failed);
-  engine_.audio().play(sounds_.gameOver);
+void GameFlow::showLevelFailed() {
+  parts_.overlay.showBanner(OverlayBanner::failed);
+  parts_.engine.audio().play(parts_.sounds.gameOver);
 }
 
-void TableScene::offerRatingLater() {
-  scope().after(kRatingOfferDelayMs, [this] {
+void GameFlow::offerRatingLater() {
+  parts_.scope.after(kRatingOfferDelayMs, [&shared = parts_.shared] {
     // Read when it fires: the start-up may run without a rating service.
-    if (libs::RatingService* rating = shared_.rateAppLib.get()) rating->offerRating();
+    if (libs::RatingService* rating = shared.rateAppLib.get()) rating->offerRating();
   });
 }
 
-void TableScene::editLevel() {
-  // The overlay has played the click.
-  if (leaving_) return;
-  cancelPendingPutBackAndBanner();
-  openEditor();
-  overlay_->hide();
-  overlay_->raise();
-  state_.ballLost = false;
-  laneGate_->open();
-  putBallOnPlunger();
-  // A completion that beat the best becomes the best to beat in the next game; the file already
-  // holds it. Anything else leaves the best as it was.
-  const bool completed = state_.blocksPlaced > 0 && state_.blocksCleared == state_.blocksPlaced;
-  if (variant_.editLevelAdoptsNewBest && completed && state_.gameResult < state_.loadedHighScore)
-    state_.loadedHighScore = state_.gameResult;
-  state_.currentBall = 1;
-  state_.displayedBall = 1;
-  state_.gameResult = 0;
-  state_.blocksCleared = 0;
-  hud_->setBallCount(state_.displayedBall, state_.ballsPerGame);
-  effects_->stopStarDust();
-  loadLayout();
-}
-
-void TableScene::cancelPendingPutBackAndBanner() {
+void GameFlow::editLevel() {
   // The game left ends here: its put-back would pull a relaunched ball back to the plunger, and
   // its banner (and a new best's rating offer) would come over the editor. Its best is saved.
   pendingPutBack_.cancel();
   pendingBanner_.cancel();
+  hooks_.openEditor();
+  parts_.overlay.hide();
+  parts_.overlay.raise();
+  state_.ballLost = false;
+  parts_.gate.open();
+  putBallOnPlunger();
+  // A completion that beat the best becomes the best to beat in the next game; the file already
+  // holds it. Anything else leaves the best as it was.
+  const bool completed = parts_.table.blocksPlaced > 0 && state_.blocksCleared == parts_.table.blocksPlaced;
+  if (parts_.variant.editLevelAdoptsNewBest && completed && state_.gameResult < state_.loadedHighScore)
+    state_.loadedHighScore = state_.gameResult;
+  restartCounters();
+  parts_.hud.setBallCount(state_.displayedBall, state_.ballsPerGame);
+  parts_.effects.stopStarDust();
+  hooks_.loadLayout();
 }
 
-void TableScene::onEditorClosed() {
+void GameFlow::onLayoutChanged(const std::string& layoutText) {
+  // A stored best always belongs to the layout it was made on: it is reset before the layout
+  // is saved, so a crash between the two costs a best and never lends one to a new layout.
+  // Where the reset fails the old layout stays on disk with its own best.
+  if (parts_.files.writeHighScoreFile(kNoBestResult)) parts_.files.saveBlockLayout(layoutText);
+  state_.loadedHighScore = kNoBestResult;
+  restartCounters();
+  parts_.stars.dimAll();
+  parts_.hud.setBallCount(state_.displayedBall, state_.ballsPerGame);
+}
+
+void GameFlow::onEditorClosed() {
   // An edit touches neither the drain latch nor the ball; a put-back still due brings it itself.
   if (state_.ballLost && !pendingPutBack_.isActive()) respawnBall();
 }
 
-void TableScene::commitLayout(const BlockLayout& layout) {
-  state_.blocksPlaced = blockCount(layout);
-  // A stored best always belongs to the layout it was made on: it is reset before the layout
-  // is saved, so a crash between the two costs a best and never lends one to a new layout.
-  // Where the reset fails the old layout stays on disk with its own best.
-  if (files_.writeHighScoreFile(kNoBestResult)) files_.saveBlockLayout(formatLayout(layout));
-  state_.loadedHighScore = kNoBestResult;
+void GameFlow::restartCounters() {
   state_.currentBall = 1;
   state_.displayedBall = 1;
   state_.gameResult = 0;
   state_.blocksCleared = 0;
-  stars_->dimAll();
-  hud_->setBallCount(state_.displayedBall, state_.ballsPerGame);
-}
-
-void TableScene::loadLayout() {
-  state_.blocksPlaced = 0;
-  const std::string text = files_.loadBlockLayoutText();
-  if (!text.empty()) {
-    // Any text reads: a damaged field is an empty cell. Nothing is written back here; the next
-    // grid touch writes the file in its proper form.
-    state_.blockLayout = parseLayout(text, variant_.grid());
-    state_.blocksPlaced = placedBlocks_->rebuild(state_.blockLayout);
-  }
-  if (state_.blocksPlaced == 0) {
-    openEditor();
-    laneGate_->close();
-  }
-  if (!variant_.blocksAboveMenuOverlay) overlay_->raise();
 }
 
 }  // namespace tiltwick::table

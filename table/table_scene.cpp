@@ -1,8 +1,8 @@
 #include "table/table_scene.h"
 
 #include <algorithm>
+#include <initializer_list>
 
-#include "table/hit_sounds.h"
 #include "table/table_tuning.h"
 
 namespace tiltwick::table {
@@ -27,7 +27,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
   createGroups();
   startCollectionTimer();
   startPhysics();
-  loadShapes();
+  shapes_ = shapedefs::physicsData(1);
   state_ = freshState();
   loadSounds();
   seedRandom();
@@ -39,24 +39,74 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
   buildEditor();
   buildBall(bodies_, view(), engine_.physics(), *shapes_);
   plunger_->resetSensor().toFront();
-  followBallWithTrail();
+  effects_->followBall(*bodies_.ball);
   // The overlay makes its panel, banners and buttons in one go; the curtain and the flipper
   // buttons made after it go into levelGroup, so the overlay's own order is the same.
   buildOverlay();
   buildFadeCurtain(bodies_, view());
   buildFlipperButtons();
-  buildMenuButton();
+  menuButton_ = &overlay_->addMenuButton(view());
   buildDrainSensors(bodies_, view(), engine_.physics());
+  buildGameFlow();
   installHandlers();
   setFinalStacking();
-  readBestResult();
-  listenForSystemEvents();
+  game_->readBestResult();
+  scope().onSystemEvent([this](const SystemEvent& event) { onSystemEvent(event); });
   loadLayout();
 }
 
-void TableScene::loadShapes() { shapes_ = shapedefs::physicsData(1); }
+void TableScene::createGroups() {
+  view().setPosition(0, 0);
+  const auto addGroup = [this](const char* name, bool shown) {
+    Group* group = view().add<Group>();
+    group->name = name;
+    group->setVisible(shown);
+    return group;
+  };
+  hudGroup_ = addGroup("hudGroup", true);
+  starGroup_ = addGroup("starGroup", true);
+  editGridGroup_ = addGroup("editGridGroup", false);
+  paletteGroup_ = addGroup("paletteGroup", false);
+  menuOverlay_ = addGroup("menuOverlay", false);
+}
+
+void TableScene::startCollectionTimer() {
+  // Memory is given back as objects go, so the periodic collection only counts its turns; the
+  // timer stays because a leave and the level loader cancel it with the rest of the registry.
+  scope().frameTimer(kCollectionPeriodSeconds, [this] { ++collections_; }, 0);
+}
+
+void TableScene::startPhysics() {
+  engine_.physics().start();
+  engine_.physics().setGravity(0, tuning::kGravityY);
+}
+
+TableState TableScene::freshState() const {
+  TableState state;
+  state.levelNumber = slot_.levelNumber;
+  state.blockLayout = BlockLayout(variant_.grid());
+  return state;
+}
+
+void TableScene::loadSounds() { sounds_.load(engine_.audio(), variant_.hitSounds); }
 
 void TableScene::seedRandom() { random_.seed(engine_.random().next()); }
+
+void TableScene::buildHud() {
+  const GameState fresh;
+  hud_ = std::make_unique<TableHud>(*hudGroup_, slot_, fresh.displayedBall, fresh.ballsPerGame);
+}
+
+void TableScene::createEmitters() {
+  // A table's leave empties the facility. One replaced without it (a tool entering a table over
+  // the start-up's) still holds its emitters under our names, which would leave this table
+  // without effects: they go first.
+  ParticleEffects& particles = engine_.particles();
+  const bool leftOver = std::any_of(kSparkEmitterNames.begin(), kSparkEmitterNames.end(),
+                                    [&particles](std::string_view name) { return particles.emitterObject(name); });
+  if (leftOver || particles.emitterObject(kTrailEmitterName)) particles.releaseAll();
+  effects_ = std::make_unique<TableEffects>(particles, *starGroup_);
+}
 
 void TableScene::buildPlayfield() {
   PhysicsWorld& world = engine_.physics();
@@ -71,103 +121,6 @@ void TableScene::buildPlayfield() {
   laneGate_ = std::make_unique<LaneGate>(view(), world);
 }
 
-void TableScene::buildFlipperButtons() {
-  paddleLeftButton_ = &makeFlipperButton(view(), kLeftFlipperSide);
-  paddleRightButton_ = &makeFlipperButton(view(), kRightFlipperSide);
-  paddleLeftButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*leftFlipper_, e); };
-  paddleRightButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*rightFlipper_, e); };
-}
-
-void TableScene::listenForSystemEvents() {
-  scope().onSystemEvent([this](const SystemEvent& event) { onSystemEvent(event); });
-}
-
-TableState TableScene::freshState() const {
-  TableState state;
-  state.levelNumber = slot_.levelNumber;
-  state.blockLayout = BlockLayout(variant_.grid());
-  return state;
-}
-
-void TableScene::createGroups() {
-  view().setPosition(0, 0);
-  hudGroup_ = view().add<Group>();
-  hudGroup_->name = "hudGroup";
-  starGroup_ = view().add<Group>();
-  starGroup_->name = "starGroup";
-  editGridGroup_ = view().add<Group>();
-  editGridGroup_->name = "editGridGroup";
-  paletteGroup_ = view().add<Group>();
-  paletteGroup_->name = "paletteGroup";
-  menuOverlay_ = view().add<Group>();
-  menuOverlay_->name = "menuOverlay";
-  editGridGroup_->setVisible(false);
-  paletteGroup_->setVisible(false);
-  menuOverlay_->setVisible(false);
-}
-
-void TableScene::startCollectionTimer() {
-  // Memory is given back as objects go, so the periodic collection only counts its turns; the
-  // timer stays because a leave and the level loader cancel it with the rest of the registry.
-  scope().frameTimer(kCollectionPeriodSeconds, [this] { ++collections_; }, 0);
-}
-
-void TableScene::startPhysics() {
-  engine_.physics().start();
-  engine_.physics().setGravity(0, tuning::kGravityY);
-}
-
-void TableScene::loadSounds() { sounds_.load(engine_.audio(), variant_.hitSounds); }
-
-void TableScene::installHandlers() {
-  plunger_->installTouch();
-  plunger_->installResetSensor(variant_.plungerReset);
-  auto listen = [&world = engine_.physics()](DisplayObject* object, physics::CollisionListener listener) {
-    if (auto* body = world.bodyOf(*object)) body->setCollisionListener(std::move(listener));
-  };
-  listen(bodies_.drainSensor, [this](const physics::Contact& c) { onDrainSensor(c); });
-  listen(bodies_.trailStopAboveDrain, [this](const physics::Contact& c) { effects_->stopBallTrail(c); });
-  listen(bodies_.trailStopInLeftLane, [this](const physics::Contact& c) { effects_->stopBallTrail(c); });
-  listen(leftStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
-  listen(rightStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
-  listen(bodies_.ball, [this](const physics::Contact& c) { onBallCollision(c); });
-  scope().everyFrame([this](const FrameEvent& e) { mainLoop(e); });
-}
-
-void TableScene::setFinalStacking() {
-  for (DisplayObject* object :
-       {static_cast<DisplayObject*>(bodies_.frontArt), static_cast<DisplayObject*>(bodies_.drainSensor),
-        static_cast<DisplayObject*>(bodies_.trailStopAboveDrain),
-        static_cast<DisplayObject*>(bodies_.trailStopInLeftLane), static_cast<DisplayObject*>(paddleLeftButton_),
-        static_cast<DisplayObject*>(paddleRightButton_), static_cast<DisplayObject*>(hudGroup_),
-        static_cast<DisplayObject*>(starGroup_)})
-    object->toFront();
-  bodies_.background->toBack();
-  if (menuButton_) menuButton_->toFront();
-  paletteGroup_->toFront();
-  menuOverlay_->toFront();
-}
-
-void TableScene::readBestResult() {
-  state_.loadedHighScore = parseBestResult(files_.readHighScoreFile());
-  showStars(state_.loadedHighScore);
-}
-
-void TableScene::buildHud() {
-  hud_ = std::make_unique<TableHud>(*hudGroup_, slot_, state_.displayedBall, state_.ballsPerGame);
-}
-
-void TableScene::createEmitters() {
-  // A table's leave empties the facility. One replaced without it (a tool entering a table over
-  // the start-up's) still holds its emitters under our names, which would leave this table
-  // without effects: they go first.
-  ParticleEffects& particles = engine_.particles();
-  const bool leftOver = std::any_of(kSparkEmitterNames.begin(), kSparkEmitterNames.end(),
-                                    [&particles](std::string_view name) { return particles.emitterObject(name); });
-  if (leftOver || particles.emitterObject(kTrailEmitterName)) particles.releaseAll();
-  effects_ = std::make_unique<TableEffects>(particles, *starGroup_);
-}
-
 void TableScene::buildStars() {
   stars_ = std::make_unique<StarRow>(*starGroup_,
                                      StarRow::Hooks{[this](int result) { effects_->startStarDust(result); }});
@@ -178,29 +131,118 @@ void TableScene::buildEditor() {
   placedBlocks_ = std::make_unique<PlacedBlocks>(engine_, view(), variant_.grid(),
                                                  [this](int low, int high) { return randomBetween(low, high); });
   BlockEditor::Hooks hooks;
-  hooks.onLayoutChanged = [this](const BlockLayout& layout) { commitLayout(layout); };
-  hooks.onClosed = [this] { onEditorClosed(); };
+  hooks.onLayoutChanged = [this](const BlockLayout& layout) { onLayoutChanged(layout); };
+  hooks.onClosed = [this] { game_->onEditorClosed(); };
   if (!variant_.blocksAboveMenuOverlay) hooks.afterGridTouch = [this] { overlay_->raise(); };
   editor_ = std::make_unique<BlockEditor>(engine_, *editGridGroup_, *paletteGroup_, state_, *placedBlocks_,
                                           sounds_.buttonPress, std::move(hooks), variant_.editor);
 }
 
-void TableScene::followBallWithTrail() { effects_->followBall(*bodies_.ball); }
-
 void TableScene::buildOverlay() {
   MenuOverlay::Hooks hooks;
   hooks.menuToggleAllowed = [this] { return gameInProgress() || isEditorOpen(); };
   hooks.onLeave = [this](const std::string& target) { removeObjects2(target); };
-  hooks.onEditLevel = [this] { editLevel(); };
+  hooks.onEditLevel = [this] {
+    if (!leaving_) game_->editLevel();
+  };
   overlay_ = std::make_unique<MenuOverlay>(engine_, *menuOverlay_, slot_, sounds_.buttonPress,
                                            std::move(hooks));
 }
 
-void TableScene::buildMenuButton() { menuButton_ = &overlay_->addMenuButton(view()); }
+void TableScene::buildFlipperButtons() {
+  paddleLeftButton_ = &makeFlipperButton(view(), kLeftFlipperSide);
+  paddleRightButton_ = &makeFlipperButton(view(), kRightFlipperSide);
+  paddleLeftButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*leftFlipper_, e); };
+  paddleRightButton_->onEvent = [this](const ButtonEvent& e) { onFlipperButton(*rightFlipper_, e); };
+}
 
-void TableScene::openEditor() { editor_->open(); }
+void TableScene::buildGameFlow() {
+  GameFlow::Parts parts{engine_, scope(), shared_, variant_, files_, state_, sounds_, bodies_, *laneGate_,
+                        *hud_, *stars_, *overlay_, *effects_, *placedBlocks_};
+  game_ = std::make_unique<GameFlow>(parts, GameFlow::Hooks{[this] { editor_->open(); }, [this] { loadLayout(); }});
+}
 
-void TableScene::closeEditor() { editor_->close(); }
+void TableScene::installHandlers() {
+  plunger_->installTouch();
+  plunger_->installResetSensor(variant_.plungerReset);
+  auto listen = [&world = engine_.physics()](DisplayObject* object, physics::CollisionListener listener) {
+    if (auto* body = world.bodyOf(*object)) body->setCollisionListener(std::move(listener));
+  };
+  listen(bodies_.drainSensor, [this](const physics::Contact& c) { game_->onDrainSensor(c); });
+  listen(bodies_.trailStopAboveDrain, [this](const physics::Contact& c) { effects_->stopBallTrail(c); });
+  listen(bodies_.trailStopInLeftLane, [this](const physics::Contact& c) { effects_->stopBallTrail(c); });
+  listen(leftStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
+  listen(rightStopSensor_, [this](const physics::Contact& c) { onFlipperStopSensor(c); });
+  listen(bodies_.ball, [this](const physics::Contact& c) { onBallCollision(c); });
+  scope().everyFrame([this](const FrameEvent& e) { mainLoop(e); });
+}
+
+void TableScene::setFinalStacking() {
+  for (DisplayObject* object : std::initializer_list<DisplayObject*>{
+           bodies_.frontArt, bodies_.drainSensor, bodies_.trailStopAboveDrain, bodies_.trailStopInLeftLane,
+           paddleLeftButton_, paddleRightButton_, hudGroup_, starGroup_})
+    object->toFront();
+  bodies_.background->toBack();
+  if (menuButton_) menuButton_->toFront();
+  paletteGroup_->toFront();
+  menuOverlay_->toFront();
+}
+
+void TableScene::loadLayout() {
+  state_.blocksPlaced = 0;
+  const std::string text = files_.loadBlockLayoutText();
+  if (!text.empty()) {
+    // Any text reads: a damaged field is an empty cell. Nothing is written back here; the next
+    // grid touch writes the file in its proper form.
+    state_.blockLayout = parseLayout(text, variant_.grid());
+    state_.blocksPlaced = placedBlocks_->rebuild(state_.blockLayout);
+  }
+  if (state_.blocksPlaced == 0) {
+    editor_->open();
+    laneGate_->close();
+  }
+  if (!variant_.blocksAboveMenuOverlay) overlay_->raise();
+}
+
+void TableScene::mainLoop(const FrameEvent& event) {
+  (void)event;
+  if (variant_.freeFlippersEveryFrame) {
+    // A freeze by the ball lasts one frame; one at the stop sensor only while the button is held.
+    leftFlipper_->unfreezeUnlessHeld();
+    rightFlipper_->unfreezeUnlessHeld();
+  }
+  // Before anything reads the flippers: a returning one gets the velocities of its next step.
+  leftFlipper_->driveReturn();
+  rightFlipper_->driveReturn();
+  // The trail, then the stars over the new-best banner; the particle facility's one update a
+  // frame is run by the engine's frame right after the per-frame listeners.
+  effects_->updateFrame(ballSpeed(), overlay_->isBannerShown(OverlayBanner::newBest));
+}
+
+float TableScene::ballSpeed() const {
+  const physics::Body* ball = engine_.physics().bodyOf(*bodies_.ball);
+  return ball ? speedOf(ball->linearVelocity()) : 0.0f;
+}
+
+void TableScene::onBallCollision(const physics::Contact& contact) {
+  const physics::Body* other = contact.other;
+  const bool left = isBody(other, leftFlipper_->body());
+  const bool right = isBody(other, rightFlipper_->body());
+  if (contact.phase == ContactPhase::began) {
+    if (isBody(other, plunger_->body()) && !editGridGroup_->isVisible()) laneGate_->open();
+    if (left && !leftFlipper_->isHeld())
+      leftFlipper_->onBallBegan();
+    else if (right && !rightFlipper_->isHeld())
+      rightFlipper_->onBallBegan();
+    game_->onBallBegan(contact);
+  } else {
+    if (isBody(other, laneGate_->body())) laneGate_->close();
+    if (left && !leftFlipper_->isHeld())
+      leftFlipper_->onBallEnded();
+    else if (right && !rightFlipper_->isHeld())
+      rightFlipper_->onBallEnded();
+  }
+}
 
 void TableScene::onFlipperButton(Flipper& flipper, const ButtonEvent& event) {
   if (leaving_) return;
@@ -225,54 +267,22 @@ void TableScene::onPullTouched() {
   if (!gameInProgress()) return;
   overlay_->hide();
   if (!isEditorOpen()) return;
-  closeEditor();
-  onEditorClosed();
+  editor_->close();
+  game_->onEditorClosed();
 }
 
-void TableScene::onBallCollision(const physics::Contact& contact) {
-  const physics::Body* other = contact.other;
-  const bool left = isBody(other, leftFlipper_->body());
-  const bool right = isBody(other, rightFlipper_->body());
-  if (contact.phase == ContactPhase::began) {
-    if (isBody(other, plunger_->body()) && !editGridGroup_->isVisible()) laneGate_->open();
-    if (left && !leftFlipper_->isHeld())
-      leftFlipper_->onBallBegan();
-    else if (right && !rightFlipper_->isHeld())
-      rightFlipper_->onBallBegan();
-    // The speed the ball met it at: by now the solver has bounced it off.
-    playContactSound(speedOf(contact.selfVelocity));
-    if (PlacedBlocks::asPlacedBlock(contact.otherObject.get())) onBlockHit(contact);
-  } else {
-    if (isBody(other, laneGate_->body())) laneGate_->close();
-    if (left && !leftFlipper_->isHeld())
-      leftFlipper_->onBallEnded();
-    else if (right && !rightFlipper_->isHeld())
-      rightFlipper_->onBallEnded();
-  }
+void TableScene::onLayoutChanged(const BlockLayout& layout) {
+  state_.blocksPlaced = blockCount(layout);
+  game_->onLayoutChanged(formatLayout(layout));
 }
 
-void TableScene::mainLoop(const FrameEvent& event) {
-  (void)event;
-  if (variant_.freeFlippersEveryFrame) {
-    // A freeze by the ball lasts one frame; one at the stop sensor only while the button is held.
-    leftFlipper_->unfreezeUnlessHeld();
-    rightFlipper_->unfreezeUnlessHeld();
-  }
-  // Before anything reads the flippers: a returning one gets the velocities of its next step.
-  leftFlipper_->driveReturn();
-  rightFlipper_->driveReturn();
-  // The trail, then the stars over the new-best banner; the particle facility's one update a
-  // frame is run by the engine's frame right after the per-frame listeners.
-  effects_->updateFrame(ballSpeed(), overlay_->isBannerShown(OverlayBanner::newBest));
+void TableScene::onSystemEvent(const SystemEvent& event) {
+  if (event.type == SystemEventType::applicationExit && engine_.device().environment() == Environment::device)
+    engine_.device().quit();
 }
 
-float TableScene::ballSpeed() const {
-  const physics::Body* ball = engine_.physics().bodyOf(*bodies_.ball);
-  return ball ? speedOf(ball->linearVelocity()) : 0.0f;
-}
-
-void TableScene::removeContactHandler(DisplayObject* object) {
-  if (auto* body = engine_.physics().bodyOf(*object)) body->setCollisionListener({});
+int TableScene::randomBetween(int low, int high) {
+  return table::randomBetween(low, high, std::uniform_real_distribution<double>(0.0, 1.0)(random_));
 }
 
 void TableScene::removeObjects2(const std::string& sceneName) {
@@ -295,6 +305,19 @@ void TableScene::removeObjects2(const std::string& sceneName) {
   engine_.scenes().gotoScene(sceneName, Effect::crossfade);
 }
 
+void TableScene::disableInput() {
+  // Held buttons let go of their touches without a report; new touches find them dead.
+  paddleLeftButton_->setEnabled(false);
+  paddleRightButton_->setEnabled(false);
+  overlay_->setInputEnabled(false);
+  editor_->disableInput();
+}
+
+void TableScene::cancelFlipperReturns() {
+  leftFlipper_->cancelTransitions();
+  rightFlipper_->cancelTransitions();
+}
+
 void TableScene::removeContactHandlers() {
   // The stopped world has let go of every body; whatever is left loses its handler.
   removeContactHandler(bodies_.ball);
@@ -305,6 +328,10 @@ void TableScene::removeContactHandlers() {
   plunger_->removeTouch();
   removeContactHandler(bodies_.trailStopAboveDrain);
   removeContactHandler(bodies_.trailStopInLeftLane);
+}
+
+void TableScene::removeContactHandler(DisplayObject* object) {
+  if (auto* body = engine_.physics().bodyOf(*object)) body->setCollisionListener({});
 }
 
 void TableScene::coverTable() {
@@ -324,20 +351,6 @@ void TableScene::releaseEffects() {
   engine_.particles().releaseAll();  // and of anything else the facility still holds
 }
 
-void TableScene::disableInput() {
-  // Held buttons let go of their touches without a report; new touches find them dead.
-  paddleLeftButton_->setEnabled(false);
-  paddleRightButton_->setEnabled(false);
-  overlay_->setInputEnabled(false);
-  if (ImageButton* close = editor_->closeButton()) close->setEnabled(false);
-  for (int id = 1; id <= BlockEditor::kPaletteSize; ++id)
-    if (PalettePicture* picture = editor_->palettePicture(id)) picture->setTouchListener({});
-  const BlockGrid& grid = variant_.grid();
-  for (int row = 1; row <= grid.rows; ++row)
-    for (int column = 1; column <= grid.columns; ++column)
-      if (GridSquare* square = editor_->gridSquare(row, column)) square->setTouchListener({});
-}
-
 void TableScene::clean() {
   // Whatever the leave let run stops here, and only what this scene scheduled: a loader entered
   // meanwhile keeps its own timers.
@@ -351,21 +364,8 @@ void TableScene::clean() {
   }
   starGroup_ = menuOverlay_ = hudGroup_ = nullptr;
   state_ = freshState();
+  game_->state() = {};
   shapes_.reset();
-}
-
-void TableScene::cancelFlipperReturns() {
-  leftFlipper_->cancelTransitions();
-  rightFlipper_->cancelTransitions();
-}
-
-void TableScene::onSystemEvent(const SystemEvent& event) {
-  if (event.type == SystemEventType::applicationExit && engine_.device().environment() == Environment::device)
-    engine_.device().quit();
-}
-
-int TableScene::randomBetween(int low, int high) {
-  return table::randomBetween(low, high, std::uniform_real_distribution<double>(0.0, 1.0)(random_));
 }
 
 }  // namespace tiltwick::table

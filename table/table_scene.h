@@ -1,18 +1,18 @@
 #pragma once
 // The pinball table: one scene for every level and for the large-block table, told apart by its
 // TableVariant. Its constructor runs the entry steps in their order; removeObjects2 is the one
-// way out.
+// way out. The rules of a game are the GameFlow's.
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "libs/shared_state.h"
 #include "table/block_editor.h"
 #include "table/flippers.h"
+#include "table/game_flow.h"
 #include "table/lane_gate.h"
 #include "table/menu_overlay.h"
 #include "table/placed_blocks.h"
@@ -40,7 +40,7 @@ class TableScene : public engine::Scene {
   void mainLoop(const engine::FrameEvent& event);
   void onBallCollision(const engine::physics::Contact& contact);
   void onSystemEvent(const engine::SystemEvent& event);
-  bool gameInProgress() const { return state_.gameInProgress(); }
+  bool gameInProgress() const { return game_->gameInProgress(); }
   // An integer from low to high, the ends half as likely as each value between.
   int randomBetween(int low, int high);
 
@@ -48,6 +48,7 @@ class TableScene : public engine::Scene {
   const TableVariant& variant() const { return variant_; }
   const TableState& state() const { return state_; }
   TableState& state() { return state_; }
+  GameFlow& game() { return *game_; }
   const TableFiles& files() const { return files_; }
   const TableBodies& bodies() const { return bodies_; }
   engine::Group& levelGroup() { return view(); }
@@ -75,72 +76,45 @@ class TableScene : public engine::Scene {
   long collectionsRun() const { return collections_; }
 
  private:
-  // A fresh state of this table's level and grid.
-  TableState freshState() const;
-
   // Entry steps, in the order they run.
   void createGroups();
   void startCollectionTimer();
   void startPhysics();
-  void loadShapes();
+  // A fresh state of this table's level and grid.
+  TableState freshState() const;
   void loadSounds();
   void seedRandom();
+  void buildHud();
+  void createEmitters();
   // The backdrop, the plunger, the flippers with their stop sensors and the lane gate.
   void buildPlayfield();
+  void buildStars();
+  void buildEditor();
+  void buildOverlay();
   void buildFlipperButtons();
   void installHandlers();
   void setFinalStacking();
-  void readBestResult();
-  void listenForSystemEvents();
-
-  // The parts built at their places in the entry order.
-  void buildHud();
-  void createEmitters();
-  void buildStars();
-  void buildEditor();
-  void followBallWithTrail();
-  void buildOverlay();
-  void buildMenuButton();
-  // Leave steps, in the order they run after the physics stops.
-  // From the leave on, no touch on a button, the palette or the grid does anything.
-  void disableInput();
-  void removeContactHandlers();
-  void coverTable();
-  void removeTableArt();
-  void releaseEffects();
-  // Both flippers stop where a return has carried them.
-  void cancelFlipperReturns();
-
-  // Game flow (game_flow.cpp).
-  void showStars(int result);
-  void playContactSound(float ballSpeed);
-  void onBlockHit(const engine::physics::Contact& contact);
-  void onDrainSensor(const engine::physics::Contact& contact);
-  void advanceBall();
-  void respawnBall();
-  void showNewBest();
-  void showLevelComplete();
-  void showLevelFailed();
-  void offerRatingLater();
-  void editLevel();
-  // The put-back and the end-of-game banner still due from the game EDIT LEVEL leaves.
-  void cancelPendingPutBackAndBanner();
-  // Saves the layout the editor changed and resets the game and the best.
-  void commitLayout(const BlockLayout& layout);
+  void buildGameFlow();
   // The layout: the editor opens, with the gate closed, when it holds no block.
   void loadLayout();
-  void putBallOnPlunger();
-  float ballSpeed() const;
 
-  void openEditor();
-  void closeEditor();
-  // The editor has closed on a layout with blocks: a ball that drained while none stood, and that
-  // no put-back is due to fetch, comes back onto the plunger.
-  void onEditorClosed();
+  // Events.
   void onFlipperButton(Flipper& flipper, const engine::ButtonEvent& event);
   void onFlipperStopSensor(const engine::physics::Contact& contact);
   void onPullTouched();
+  void onLayoutChanged(const BlockLayout& layout);
+  float ballSpeed() const;
+
+  // Leave steps, in the order they run after the physics stops.
+  // From the leave on, no touch on a button, the palette or the grid does anything.
+  void disableInput();
+  // Both flippers stop where a return has carried them.
+  void cancelFlipperReturns();
+  void removeContactHandlers();
   void removeContactHandler(engine::DisplayObject* object);
+  void coverTable();
+  void removeTableArt();
+  void releaseEffects();
 
   engine::Engine& engine_;
   libs::SharedState& shared_;
@@ -173,10 +147,8 @@ class TableScene : public engine::Scene {
   std::unique_ptr<PlacedBlocks> placedBlocks_;
   std::unique_ptr<BlockEditor> editor_;
   std::unique_ptr<MenuOverlay> overlay_;
+  std::unique_ptr<GameFlow> game_;
 
-  // Due from onDrainSensor, and from the last block or the fourth ball.
-  engine::TaskRef pendingPutBack_;
-  engine::TaskRef pendingBanner_;
   long collections_ = 0;
   bool leaving_ = false;
 };

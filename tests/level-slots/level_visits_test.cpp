@@ -61,7 +61,7 @@ class LevelVisits : public GameFlowTest {
     tapCloseEditor();
     ASSERT_FALSE(scene().isEditorOpen()) << sceneName;
     hitBlockAt(2, 3);
-    ASSERT_EQ(state().blocksCleared, 1) << sceneName;
+    ASSERT_EQ(game().blocksCleared, 1) << sceneName;
     f.h.step(60);
     tapReplay();
     f.h.step(kCrossfadeFrames);
@@ -103,7 +103,7 @@ TEST_F(LevelVisits, AVisitWritesOnlyItsOwnFilesAndLeavesItsNeighboursAlone) {
     f.enter(neighbour.sceneName(), 30);
     EXPECT_EQ(scene().hud().levelLabel()->text(), neighbour.hudText());
     EXPECT_EQ(scene().placedBlocks().count(), 1);
-    EXPECT_EQ(state().loadedHighScore, 3);
+    EXPECT_EQ(game().loadedHighScore, 3);
     EXPECT_FALSE(scene().isEditorOpen());
     EXPECT_EQ(folder(), afterVisit);
 
@@ -119,7 +119,7 @@ TEST_F(LevelVisits, TheLargeBlockTablePlaysOnLevelOnesFiles) {
   tapCloseEditor();
   moveBall(centre.x, centre.y + 31 + 19 + 2, 600);
   f.h.step();
-  ASSERT_EQ(state().blocksCleared, 1);
+  ASSERT_EQ(game().blocksCleared, 1);
   f.h.step(60);
 
   const auto files = folder();
@@ -161,7 +161,7 @@ TEST_F(LevelVisits, OnlyLevelOneOffersTheRatingAfterANewBest) {
     startGame({{kCell, 4}}, level.slot.levelNumber);
     const table::GridCell cell = table::cellOfIndex(table::mainBlockGrid(), kCell);
     hitBlockAt(cell.row, cell.column);
-    ASSERT_EQ(state().gameResult, 1);
+    ASSERT_EQ(game().gameResult, 1);
     f.h.step(60 + 40);
     EXPECT_TRUE(banner(table::OverlayBanner::newBest));
     EXPECT_EQ(rating.offers, level.offersRating ? 1 : 0);

@@ -110,13 +110,13 @@ TEST_F(EditorFlow, TouchThatChangesNothingStillSavesAndResetsTheBest) {
   tapMenuButton();
   tapEditLevel();
   ASSERT_TRUE(scene().isEditorOpen());
-  ASSERT_EQ(state().loadedHighScore, 2);
+  ASSERT_EQ(game().loadedHighScore, 2);
   // Spoil the file behind the scene's back: only a save brings the proper text back.
   ASSERT_TRUE(docs().replace("level1blocks.txt", "spoilt"));
   tapCell(10, 1);  // empty, with the eraser
   EXPECT_EQ(file("level1blocks.txt"), layoutText({{50, 4}}));
   EXPECT_EQ(file("level1highscore.txt"), "5");
-  EXPECT_EQ(state().loadedHighScore, 5);
+  EXPECT_EQ(game().loadedHighScore, 5);
   EXPECT_EQ(starAlphas(), kAllDim);
   EXPECT_EQ(ballCountText(), "1 of 4");
   EXPECT_EQ(scene().placedBlocks().count(), 1);

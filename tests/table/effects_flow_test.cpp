@@ -116,7 +116,7 @@ TEST_F(EffectsFlow, TrailFollowsAFastBallAndTheTrailStopSensorStopsIt) {
   f.h.step();
   ASSERT_LT(f.ballSpeed(), 800);
   EXPECT_FALSE(emitterActive("E5"));
-  EXPECT_FALSE(state().ballLost);  // short of the drain
+  EXPECT_FALSE(game().ballLost);  // short of the drain
   // Fast into it: stopped, and started again by the frame step that follows the contacts.
   moveBall(300, 600, 1500);
   f.h.step();

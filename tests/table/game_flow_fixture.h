@@ -37,6 +37,7 @@ class GameFlowTest : public ::testing::Test {
 
   TableScene& scene() { return f.scene(); }
   TableState& state() { return f.scene().state(); }
+  GameState& game() { return f.scene().game().state(); }
   const engine::DocumentsFolder& docs() { return f.engine().documents(); }
   std::string file(const std::string& name) { return docs().read(name).value_or("<missing>"); }
   bool exists(const std::string& name) { return docs().read(name).has_value(); }

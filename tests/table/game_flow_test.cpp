@@ -40,6 +40,21 @@ class GameFlow : public GameFlowTest {
   }
 };
 
+TEST_F(GameFlow, GameInProgressNeedsBallsLeftAndBlocksStanding) {
+  f.enter("level1", 1);
+  struct Case {
+    int ball, placed, cleared;
+    bool expected;
+  };
+  const Case cases[] = {{1, 0, 0, false}, {1, 5, 0, true}, {4, 5, 3, true}, {5, 5, 3, false}, {2, 5, 5, false}};
+  for (const Case& c : cases) {
+    game().currentBall = c.ball;
+    state().blocksPlaced = c.placed;
+    game().blocksCleared = c.cleared;
+    EXPECT_EQ(scene().game().gameInProgress(), c.expected) << c.ball << " " << c.placed << " " << c.cleared;
+  }
+}
+
 TEST_F(GameFlow, OneBlockOnTheFirstBallIsANewBestWithStarsDustChimeAndTheRatingOffer) {
   f.enter("level1", 30);
   pickPalette(12);
@@ -57,13 +72,13 @@ TEST_F(GameFlow, OneBlockOnTheFirstBallIsANewBestWithStarsDustChimeAndTheRatingO
   EXPECT_EQ(sounds[sounds.size() - 2].rfind("soundfx_hit_0", 0), 0u) << sounds[sounds.size() - 2];
   EXPECT_EQ(sounds.back(), kScore);
   EXPECT_EQ(scene().placedBlocks().count(), 0);
-  EXPECT_EQ(state().blocksCleared, 1);
-  EXPECT_EQ(state().gameResult, 1);
+  EXPECT_EQ(game().blocksCleared, 1);
+  EXPECT_EQ(game().gameResult, 1);
   EXPECT_FALSE(scene().gameInProgress());
   // Written at once; the best to beat stays what the game began with.
   EXPECT_EQ(file("level1highscore.txt"), "1");
   EXPECT_EQ(file("level1.txt"), "level1");
-  EXPECT_EQ(state().loadedHighScore, 5);
+  EXPECT_EQ(game().loadedHighScore, 5);
 
   f.h.step(59);
   expectNoBanner();
@@ -93,8 +108,8 @@ TEST_F(GameFlow, LaunchedBallKnocksOutTheBlockInItsPath) {
   // Row 2, column 8 lies on the way of a fully pulled launch round the top of the arch.
   startGame({{cellIndex(mainBlockGrid(), 2, 8), 12}});
   f.launch(130);
-  for (int frame = 0; frame < 40 && state().blocksCleared == 0; ++frame) f.h.step();
-  EXPECT_EQ(state().blocksCleared, 1);
+  for (int frame = 0; frame < 40 && game().blocksCleared == 0; ++frame) f.h.step();
+  EXPECT_EQ(game().blocksCleared, 1);
   EXPECT_EQ(file("level1highscore.txt"), "1");
   EXPECT_EQ(played(kScore), 1);
 }
@@ -144,9 +159,9 @@ TEST_F(GameFlow, FourthBallLostEndsTheGameWithTheBannerTheStoredBestChooses) {
     for (const char* count : counts) {
       drainBall(0);
       EXPECT_EQ(ballCountText(), count);
-      EXPECT_TRUE(state().ballLost);
+      EXPECT_TRUE(game().ballLost);
       f.h.step(60);
-      EXPECT_FALSE(state().ballLost);
+      EXPECT_FALSE(game().ballLost);
       EXPECT_TRUE(scene().laneGate().isOpen());
       EXPECT_NEAR(f.ball().x, kBallStartX, 1);
       EXPECT_LT(f.ball().y, 700);  // back above the plunger
@@ -154,7 +169,7 @@ TEST_F(GameFlow, FourthBallLostEndsTheGameWithTheBannerTheStoredBestChooses) {
     }
     f.h.audio().clearPlays();
     drainBall(0);
-    EXPECT_EQ(state().currentBall, 5);
+    EXPECT_EQ(game().currentBall, 5);
     EXPECT_EQ(ballCountText(), "4 of 4");
     f.h.step(59);
     expectNoBanner();
@@ -163,7 +178,7 @@ TEST_F(GameFlow, FourthBallLostEndsTheGameWithTheBannerTheStoredBestChooses) {
     EXPECT_EQ(played(kDrop), 1);
     f.h.step(30);
     EXPECT_GT(f.ball().y, 950);  // not put back
-    EXPECT_TRUE(state().ballLost);
+    EXPECT_TRUE(game().ballLost);
     EXPECT_EQ(ballCountText(), "4 of 4");
     EXPECT_EQ(file("level1highscore.txt"), c.storedBest);
     EXPECT_EQ(rating.offers, 0);
@@ -178,12 +193,12 @@ TEST_F(GameFlow, SecondDrainContactBeforeThePutBackCountsNothing) {
   moveBall(295, 900);
   f.h.step(2);
   drainBall(10);
-  EXPECT_EQ(state().currentBall, 2);
+  EXPECT_EQ(game().currentBall, 2);
   EXPECT_EQ(ballCountText(), "2 of 4");
   f.h.step(45);
-  EXPECT_FALSE(state().ballLost);
+  EXPECT_FALSE(game().ballLost);
   EXPECT_FLOAT_EQ(f.ballBody().linearDamping(), 0);
-  EXPECT_EQ(state().currentBall, 2);
+  EXPECT_EQ(game().currentBall, 2);
 }
 
 TEST_F(GameFlow, BallDrainedAfterTheLastBlockIsDampedAndStaysDown) {
@@ -192,9 +207,9 @@ TEST_F(GameFlow, BallDrainedAfterTheLastBlockIsDampedAndStaysDown) {
   f.h.step(60);
   ASSERT_TRUE(banner(OverlayBanner::newBest));
   drainBall(90);
-  EXPECT_TRUE(state().ballLost);
+  EXPECT_TRUE(game().ballLost);
   EXPECT_FLOAT_EQ(f.ballBody().linearDamping(), 4);
-  EXPECT_EQ(state().currentBall, 1);
+  EXPECT_EQ(game().currentBall, 1);
   EXPECT_EQ(ballCountText(), "1 of 4");
   EXPECT_GT(f.ball().y, 950);
   EXPECT_TRUE(banner(OverlayBanner::newBest));
@@ -254,11 +269,11 @@ TEST_F(GameFlow, EditLevelInTheMiddleOfAGameResetsItAndBringsTheBlocksBack) {
   EXPECT_EQ(played(kClick), 1);
   EXPECT_EQ(scene().placedBlocks().count(), 3);
   EXPECT_EQ(state().blocksPlaced, 3);
-  EXPECT_EQ(state().currentBall, 1);
-  EXPECT_EQ(state().displayedBall, 1);
-  EXPECT_EQ(state().gameResult, 0);
-  EXPECT_EQ(state().blocksCleared, 0);
-  EXPECT_FALSE(state().ballLost);
+  EXPECT_EQ(game().currentBall, 1);
+  EXPECT_EQ(game().displayedBall, 1);
+  EXPECT_EQ(game().gameResult, 0);
+  EXPECT_EQ(game().blocksCleared, 0);
+  EXPECT_FALSE(game().ballLost);
   EXPECT_EQ(ballCountText(), "1 of 4");
   EXPECT_NEAR(f.ball().x, kBallStartX, 1);
   EXPECT_LT(f.ball().y, 700);
@@ -267,7 +282,7 @@ TEST_F(GameFlow, EditLevelInTheMiddleOfAGameResetsItAndBringsTheBlocksBack) {
   EXPECT_TRUE(scene().laneGate().isOpen());
   EXPECT_FALSE(scene().overlay().isShown());
   EXPECT_FALSE(banner(OverlayBanner::menuHeading));
-  EXPECT_EQ(state().loadedHighScore, 3);  // a game broken off leaves the best as it was
+  EXPECT_EQ(game().loadedHighScore, 3);  // a game broken off leaves the best as it was
   EXPECT_EQ(file("level1highscore.txt"), "3");
   EXPECT_EQ(starAlphas(), (std::vector<float>{1, 1, 0.25f, 0.25f}));
   // The put-back due from the drain went with the game: the ball stays where EDIT LEVEL put it.
@@ -290,7 +305,7 @@ TEST_F(GameFlow, EditLevelAfterANewBestMakesItTheBestToBeat) {
   ASSERT_EQ(starAlphas(), threeLit);
 
   tapEditLevel();
-  EXPECT_EQ(state().loadedHighScore, 2);
+  EXPECT_EQ(game().loadedHighScore, 2);
   EXPECT_EQ(starAlphas(), threeLit);  // the stars keep their look
   for (const char* dust : {"E1", "E2", "E3", "E4"}) EXPECT_FALSE(emitterActive(dust)) << dust;
   f.h.step();
@@ -309,7 +324,7 @@ TEST_F(GameFlow, EditLevelAfterANewBestMakesItTheBestToBeat) {
   EXPECT_EQ(file("level1highscore.txt"), "2");
 
   tapEditLevel();
-  EXPECT_EQ(state().loadedHighScore, 2);
+  EXPECT_EQ(game().loadedHighScore, 2);
   tapCloseEditor();
   hitCell(kCellA);  // on ball 1
   EXPECT_EQ(file("level1highscore.txt"), "1");
@@ -323,7 +338,7 @@ TEST_F(GameFlow, EditLevelAfterANewBestMakesItTheBestToBeat) {
 TEST_F(GameFlow, EditLevelCancelsThePutBackOfTheGameItLeaves) {
   startGame({{kCellA, 4}, {kCellB, 9}});
   drainBall(0);
-  ASSERT_TRUE(state().ballLost);
+  ASSERT_TRUE(game().ballLost);
   tapMenuButton();
   tapEditLevel();
   tapCloseEditor();
@@ -340,7 +355,7 @@ TEST_F(GameFlow, EditLevelCancelsThePutBackOfTheGameItLeaves) {
       EXPECT_FALSE(leftTheLane) << "put back on frame " << frame;
   }
   EXPECT_TRUE(leftTheLane);
-  EXPECT_FALSE(state().ballLost);
+  EXPECT_FALSE(game().ballLost);
 }
 
 // Nor does the banner of the game left come over the freshly opened editor, with its sound and,
@@ -411,10 +426,10 @@ TEST_F(GameFlow, ClosingTheEditorBringsBackABallThatDrainedWhileNoBlockStood) {
     tapCell(cellA.row, cellA.column);
     ASSERT_EQ(state().blocksPlaced, 0);
     drainBall(c.framesAfterDrain);
-    ASSERT_TRUE(state().ballLost);
+    ASSERT_TRUE(game().ballLost);
     pickPalette(12);
     tapCell(cellA.row, cellA.column);
-    ASSERT_TRUE(state().ballLost);  // the edit itself leaves it
+    ASSERT_TRUE(game().ballLost);  // the edit itself leaves it
 
     if (c.byPlunger) {
       f.h.down(7, 561, 770);
@@ -424,15 +439,15 @@ TEST_F(GameFlow, ClosingTheEditorBringsBackABallThatDrainedWhileNoBlockStood) {
     }
     ASSERT_FALSE(scene().isEditorOpen());
     const bool putBackDue = c.framesAfterDrain < 60;
-    EXPECT_EQ(state().ballLost, putBackDue);
+    EXPECT_EQ(game().ballLost, putBackDue);
     EXPECT_EQ(inShooterLane(f.ball()), !putBackDue);
     if (putBackDue) {
       f.h.step(60 - c.framesAfterDrain);
-      EXPECT_FALSE(state().ballLost);
+      EXPECT_FALSE(game().ballLost);
       EXPECT_TRUE(inShooterLane(f.ball()));
     }
     EXPECT_TRUE(scene().laneGate().isOpen());
-    EXPECT_EQ(state().currentBall, 1);
+    EXPECT_EQ(game().currentBall, 1);
     if (c.byPlunger) {
       f.h.up(7, 561, 770);
       f.h.step();
@@ -445,7 +460,7 @@ TEST_F(GameFlow, StaleBestOnlyBeatenByFewerBallsThanTheFileHolds) {
   ASSERT_EQ(starAlphas(), (std::vector<float>{1, 1, 1, 0.25f}));
   tapMenuButton();
   tapEditLevel();
-  EXPECT_EQ(state().loadedHighScore, 2);
+  EXPECT_EQ(game().loadedHighScore, 2);
   tapCloseEditor();
   drainBall();
   drainBall();

@@ -278,8 +278,8 @@ TEST_F(LargeBlockTable, GridTouchUnderTheShownMenuAddsTheBlockAboveIt) {
 TEST_F(LargeBlockTable, EditLevelAfterANewBestKeepsTheBestAndResetsTheGame) {
   startLargeGame({{10, 12}});
   hitLargeBlockAt(2, 3);
-  ASSERT_EQ(state().blocksCleared, 1);
-  ASSERT_EQ(state().gameResult, 1);
+  ASSERT_EQ(game().blocksCleared, 1);
+  ASSERT_EQ(game().gameResult, 1);
   EXPECT_EQ(file("level1highscore.txt"), "1");
   EXPECT_EQ(file("level1.txt"), "level1");
   f.h.step(60);
@@ -288,12 +288,12 @@ TEST_F(LargeBlockTable, EditLevelAfterANewBestKeepsTheBestAndResetsTheGame) {
   EXPECT_EQ(rating.offers, 0);  // this table makes no rating offer
 
   tapEditLevel();
-  EXPECT_EQ(state().loadedHighScore, 5);  // level 1's table would take the 1 to beat
+  EXPECT_EQ(game().loadedHighScore, 5);  // level 1's table would take the 1 to beat
   EXPECT_EQ(file("level1highscore.txt"), "1");
-  EXPECT_EQ(state().currentBall, 1);
-  EXPECT_EQ(state().displayedBall, 1);
-  EXPECT_EQ(state().gameResult, 0);
-  EXPECT_EQ(state().blocksCleared, 0);
+  EXPECT_EQ(game().currentBall, 1);
+  EXPECT_EQ(game().displayedBall, 1);
+  EXPECT_EQ(game().gameResult, 0);
+  EXPECT_EQ(game().blocksCleared, 0);
   EXPECT_EQ(ballCountText(), "1 of 4");
   EXPECT_TRUE(scene().isEditorOpen());
   EXPECT_TRUE(scene().laneGate().isOpen());
@@ -313,9 +313,9 @@ TEST_F(LargeBlockTable, EditLevelInTheMiddleOfAGameResetsItAndLeavesTheBest) {
   ASSERT_EQ(ballCountText(), "2 of 4");
   tapMenuButton();
   tapEditLevel();
-  EXPECT_EQ(state().loadedHighScore, 3);
-  EXPECT_EQ(state().currentBall, 1);
-  EXPECT_EQ(state().blocksCleared, 0);
+  EXPECT_EQ(game().loadedHighScore, 3);
+  EXPECT_EQ(game().currentBall, 1);
+  EXPECT_EQ(game().blocksCleared, 0);
   EXPECT_EQ(ballCountText(), "1 of 4");
   EXPECT_EQ(scene().placedBlocks().count(), 2);
   EXPECT_EQ(state().blocksPlaced, 2);

@@ -127,7 +127,7 @@ TEST_P(RandomPlay, TheBallNeverTunnelsLeavesTheTableOrRestsWhereItShouldNot) {
       const bool onAHeldFlipper = (held[0] && now.x < 300 && now.y > 780) || (held[1] && now.x > 300 && now.y > 780);
       if (stillFrames == kLongestRestFrames && !inShooterLane(now) && !belowDrain && !onAHeldFlipper)
         note(where + ": at rest for 5 s");
-      if (f.scene().state().currentBall > 4 || f.scene().placedBlocks().count() == 0) break;  // game over
+      if (f.scene().game().state().currentBall > 4 || f.scene().placedBlocks().count() == 0) break;  // game over
     }
     for (int side = 0; side < 2; ++side)
       if (held[side]) f.h.up(30 + side, side == 0 ? 90 : 512, 919);

@@ -45,16 +45,17 @@ TEST_F(TableSceneTest, FirstVisitWritesOnlyTheBestFileAndOpensTheEditor) {
   EXPECT_EQ(files, 1u);
 
   const TableState& s = f.scene().state();
+  const GameState& game = f.scene().game().state();
   EXPECT_EQ(s.levelNumber, 10);
-  EXPECT_EQ(s.currentBall, 1);
-  EXPECT_EQ(s.displayedBall, 1);
-  EXPECT_EQ(s.gameResult, 0);
-  EXPECT_EQ(s.blocksCleared, 0);
+  EXPECT_EQ(game.currentBall, 1);
+  EXPECT_EQ(game.displayedBall, 1);
+  EXPECT_EQ(game.gameResult, 0);
+  EXPECT_EQ(game.blocksCleared, 0);
   EXPECT_EQ(s.blocksPlaced, 0);
-  EXPECT_FALSE(s.ballLost);
+  EXPECT_FALSE(game.ballLost);
   EXPECT_EQ(f.scene().effects().sparkEmitterIndex(), 1);
   EXPECT_EQ(s.selectedBlockId, 1);
-  EXPECT_EQ(s.loadedHighScore, 5);
+  EXPECT_EQ(game.loadedHighScore, 5);
   EXPECT_FALSE(f.scene().gameInProgress());
   EXPECT_TRUE(f.scene().isEditorOpen());
   EXPECT_TRUE(f.scene().paletteGroup().isVisible());
@@ -66,7 +67,7 @@ TEST_F(TableSceneTest, BestFileIsReadAndNotWritten) {
   for (const auto& [text, expected] : cases) {
     ASSERT_TRUE(f.engine().documents().replace("level1highscore.txt", text));
     f.enter("level1", 1);
-    EXPECT_EQ(f.scene().state().loadedHighScore, expected) << text;
+    EXPECT_EQ(f.scene().game().state().loadedHighScore, expected) << text;
     EXPECT_EQ(f.engine().documents().read("level1highscore.txt"), text);
   }
 }
@@ -227,22 +228,6 @@ TEST_F(TableSceneTest, CollectionTimerRunsEveryThirtyFrames) {
   EXPECT_EQ(f.scene().collectionsRun(), 1);
   f.h.step(30);
   EXPECT_EQ(f.scene().collectionsRun(), 2);
-}
-
-TEST_F(TableSceneTest, GameInProgressNeedsBallsLeftAndBlocksStanding) {
-  f.enter("level1", 1);
-  TableState& s = f.scene().state();
-  struct Case {
-    int ball, placed, cleared;
-    bool expected;
-  };
-  const Case cases[] = {{1, 0, 0, false}, {1, 5, 0, true}, {4, 5, 3, true}, {5, 5, 3, false}, {2, 5, 5, false}};
-  for (const Case& c : cases) {
-    s.currentBall = c.ball;
-    s.blocksPlaced = c.placed;
-    s.blocksCleared = c.cleared;
-    EXPECT_EQ(f.scene().gameInProgress(), c.expected) << c.ball << " " << c.placed << " " << c.cleared;
-  }
 }
 
 TEST_F(TableSceneTest, RegistersTheLevelsOfThisSlotRange) {
