@@ -352,12 +352,13 @@ void TableScene::releaseEffects() {
 }
 
 void TableScene::clean() {
-  // Whatever the leave let run stops here, and only what this scene scheduled: a loader entered
-  // meanwhile keeps its own timers.
-  scope().cancelAll();
-  cancelFlipperReturns();
+  scope().cancelSystemListeners();
   engine_.audio().stopAll();
   sounds_.dispose(engine_.audio());
+  // The collection timer. A table whose leave let its timers and flipper returns run on stops them
+  // here, and only them: a loader entered meanwhile keeps its own.
+  scope().cancelFrameTimers();
+  cancelFlipperReturns();
   for (Group* group : {starGroup_, menuOverlay_, hudGroup_}) {
     while (group->numChildren() > 0) group->child(group->numChildren() - 1)->removeSelf();
     group->removeSelf();
