@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/offscreen_target.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace tiltwick::screens::test {
@@ -86,6 +90,55 @@ TEST(EarlierTitle, OnAScreenAsWideAsTheContentNinetyOnePointsOfTheClosedTabShow)
   const engine::Point lowerEnd = tab.contentTransform().apply({101, 0});
   EXPECT_NEAR(lowerEnd.y, 91, 0.5);
   EXPECT_NEAR(lowerEnd.x, 300, 0.01);
+}
+
+// Hides all of the screen but the panel, so the tab's see-through corners show no light art.
+void showOnlyThePanel(EarlierTitle& t) {
+  engine::Group& scene = *t.panel().group().parent();
+  for (std::size_t i = 0; i < scene.numChildren(); ++i)
+    if (scene.child(i) != &t.panel().group()) scene.child(i)->setVisible(false);
+}
+
+// The light pixels (the label's letters on the orange tab) of the tab's part that shows below the
+// middle icon and inside the content area, where no screen cap lies in front of it.
+int shownLabelPixels(EarlierTitle& t) {
+  engine::Engine& engine = t.game.engine();
+  engine.draw();
+  const engine::Image& tab = *t.panel().tab();
+  const engine::Image& icon = *t.panel().icon(2);
+  // Turned, the tab's 202-point side runs down the screen; its rim is left out.
+  const engine::Point upper = tab.contentTransform().apply({-101, 42});
+  const engine::Point lower = tab.contentTransform().apply({101, -42});
+  const float iconBottom = icon.contentTransform().apply({0, icon.contentSize().height / 2}).y;
+  const engine::Letterbox box = engine.renderTarget().letterbox();
+  const engine::Point from = box.toPixels({std::min(upper.x, lower.x), std::max({iconBottom, upper.y, 0.0f})});
+  const engine::Point to = box.toPixels({std::max(upper.x, lower.x), lower.y});
+  auto& target = dynamic_cast<engine::OffscreenTarget&>(engine.renderTarget());
+  int light = 0;
+  for (int y = static_cast<int>(std::ceil(from.y)); y < static_cast<int>(to.y); ++y)
+    for (int x = static_cast<int>(std::ceil(from.x)); x < static_cast<int>(to.x); ++x) {
+      const engine::Color c = target.readPixel(x, y);
+      if (std::min({c.r, c.g, c.b}) >= 200) ++light;
+    }
+  return light;
+}
+
+// Closed, only the tab's lower end shows (91 points, or 70 beside the cap on a 1080 × 1920
+// screen); open, more of it: the label shows whole in both.
+TEST(EarlierTitle, TheClosedTabShowsAllOfTheLabelThatTheOpenOneShows) {
+  const ScreenShape shapes[] = {{1536, 2048, 0, -420, 20}, {1080, 1920, 42.67, -441, -1}};
+  for (const ScreenShape& s : shapes) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    EarlierTitle t(Options{.windowWidth = s.width, .windowHeight = s.height});
+    ASSERT_EQ(t.panelY(), s.closed);
+    showOnlyThePanel(t);
+    const int closed = shownLabelPixels(t);
+    t.slideOpen();
+    ASSERT_EQ(t.panelY(), s.open);
+    const int open = shownLabelPixels(t);
+    EXPECT_GT(open, 0);
+    EXPECT_NEAR(closed, open, open / 50.0);
+  }
 }
 
 TEST(EarlierTitle, ATabTouchDuringASlideSlidesToTheOpenPlaceOverAFull300Ms) {

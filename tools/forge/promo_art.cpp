@@ -1,6 +1,7 @@
 // Pictures of the maker's other apps: the more-games banners, the promotion panel's adverts
 // and icons, and the panel's tab.
 #include <algorithm>
+#include <numbers>
 
 #include "tools/forge/button_style.h"
 #include "tools/forge/painters.h"
@@ -78,13 +79,25 @@ void paintPromotionIcon(Canvas& canvas, const ArtContext&, int index) {
   drawAppIcon(canvas, appAt(index), {3, 3, canvas.widthPt() - 6, canvas.heightPt() - 6});
 }
 
+// The tab hangs turned a quarter turn, its far end down, and a closed panel shows only that end
+// below the screen's top edge (70 points of it on a 1080 × 1920 screen, the cap hiding the rest):
+// the label stands upright within that end, so it reads whole open or closed.
 void paintFreeGamesTab(Canvas& canvas, const ArtContext& context, int) {
+  constexpr double shownEnd = 70;
   const double w = canvas.widthPt(), h = canvas.heightPt();
   const Box b{3, 3, w - 6, h - 8};
   drawButtonBody(canvas, [b](cairo_t* cr) { roundedRectPath(cr, b.x, b.y, b.w, b.h, 18); }, b,
                  {.base = palette::orange, .rimPt = 2});
-  drawFittedText(canvas.cr(), context.font, "FREE GAMES", {b.x + 14, b.y + 18, b.w - 28, b.h - 36}, 40,
-                 looks::whiteLine(2.5));
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  // Turned back against the tab's quarter turn: x runs across the hanging tab, y down it.
+  cairo_translate(cr, w - shownEnd / 2, b.y + b.h / 2);
+  cairo_rotate(cr, -std::numbers::pi / 2);
+  const double across = b.h - 12, lineHeight = (shownEnd - 16) / 2;  // a margin all round
+  const TextLook look = looks::whiteLine(2);
+  const double size = drawFittedText(cr, context.font, "GAMES", {-across / 2, 0, across, lineHeight}, 40, look);
+  drawFittedText(cr, context.font, "FREE", {-across / 2, -lineHeight, across, lineHeight}, size, look);
+  cairo_restore(cr);
 }
 
 }  // namespace tiltwick::forge
