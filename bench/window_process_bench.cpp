@@ -25,12 +25,13 @@ std::unique_ptr<XDisplayWatch> watchOrSkip(benchmark::State& state) {
   return watch;
 }
 
-// The game started in `scene` and waited for until its window shows a frame; false (and the
-// benchmark skipped) when it never does.
-bool startAndShow(benchmark::State& state, XDisplayWatch& watch, const GameProcess& game) {
-  if (game.started() && watch.waitForFirstFrame(game.pid(), firstFrameTimeout)) return true;
-  state.SkipWithError("the game showed no frame");
-  return false;
+// Waits until the game's window shows a frame; false (and the benchmark skipped) when it never
+// does. The benchmark's loop then runs on without work: repetitions must count equal iterations.
+bool shown(benchmark::State& state, XDisplayWatch& watch, const GameProcess& game) {
+  if (!game.started()) state.SkipWithError("cannot start the game");
+  else if (!watch.waitForFirstFrame(game.pid(), firstFrameTimeout))
+    state.SkipWithError("the game showed no frame within 20 seconds");
+  return !state.error_occurred();
 }
 
 // From posix_spawn to the first pixels of the title on the X server.
@@ -39,11 +40,12 @@ void startup_window(benchmark::State& state) {
   if (!watch) return;
   std::string drawnBy;
   for (auto _ : state) {
+    if (state.error_occurred()) continue;
     const auto start = std::chrono::steady_clock::now();
     GameProcess game;
-    if (!startAndShow(state, *watch, game)) break;
-    const std::chrono::duration<double> shown = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(shown.count());
+    if (!shown(state, *watch, game)) continue;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
     drawnBy = game.drawnBy();
   }
   state.SetLabel("x11, " + drawnBy);
@@ -58,8 +60,9 @@ void window_memory(benchmark::State& state) {
   double resident = 0, peak = 0, threads = 0;
   std::string drawnBy;
   for (auto _ : state) {
+    if (state.error_occurred()) continue;
     GameProcess game(scene);
-    if (!startAndShow(state, *watch, game)) break;
+    if (!shown(state, *watch, game)) continue;
     std::this_thread::sleep_for(std::chrono::seconds(2));
     resident = game.status("VmRSS");
     peak = game.status("VmHWM");
@@ -83,8 +86,9 @@ void window_idle_cpu(benchmark::State& state) {
   double seconds = 0;
   std::string drawnBy;
   for (auto _ : state) {
+    if (state.error_occurred()) continue;
     GameProcess game(scene);
-    if (!startAndShow(state, *watch, game)) break;
+    if (!shown(state, *watch, game)) continue;
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const double before = game.cpuSeconds();
     const std::chrono::duration<double, std::milli> idle(frames * engine::frameMs);
