@@ -36,7 +36,13 @@ bool viewable(Display* display, Window window) {
 std::unique_ptr<XDisplayWatch> XDisplayWatch::open() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver && std::strcmp(driver, "x11") != 0) return nullptr;
+  // A busy server turns connections away for a moment (EAGAIN) when it has not yet taken the
+  // last ones; a second of tries outlasts that.
   Display* display = XOpenDisplay(nullptr);
+  for (int tries = 1; !display && tries < 50; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    display = XOpenDisplay(nullptr);
+  }
   if (!display) return nullptr;
   // A window that goes away mid-look is no failure of ours: the next look tries again.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
