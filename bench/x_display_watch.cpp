@@ -94,9 +94,9 @@ bool XDisplayWatch::showsAFrame(unsigned long window) {
 
 bool XDisplayWatch::waitForFirstFrame(pid_t pid, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  Window window = 0;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (!window) window = windowOf(pid);
+    // Looked up every time: SDL replaces a window when it gives it OpenGL.
+    const Window window = windowOf(pid);
     if (window && showsAFrame(window)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
