@@ -66,8 +66,8 @@ std::string GameProcess::drawnBy() const {
   std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
   std::string line;
   while (std::getline(maps, line))
-    if (line.find("/libGL") != std::string::npos) return "SDL's OpenGL renderer";
-  return "our compositor";
+    if (line.find("/libGL") != std::string::npos) return "OpenGL loaded";
+  return "our compositor, no OpenGL loaded";
 }
 
 }  // namespace tiltwick::bench

@@ -23,7 +23,8 @@ class GameProcess {
   double status(const std::string& field) const;
   // Processor time so far, user and system, in seconds.
   double cpuSeconds() const;
-  // "our compositor" when the process has no OpenGL mapped, else "SDL's OpenGL renderer".
+  // "our compositor, no OpenGL loaded", or "OpenGL loaded" (SDL's renderer, or the texture SDL
+  // shows a composed frame through): all that can be told from outside.
   std::string drawnBy() const;
 
  private:
