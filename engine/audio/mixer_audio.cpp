@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/audio/sound_file.h"
 
 namespace tiltwick::engine {
@@ -18,6 +19,7 @@ constexpr int mixingChannels = 16;
 }  // namespace
 
 Result<std::unique_ptr<MixerAudio>> MixerAudio::open(std::filesystem::path assetDir, LogLine log) {
+  dropAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failure(SDL_GetError());
   if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
     Error failed = failure(Mix_GetError());

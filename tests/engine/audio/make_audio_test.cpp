@@ -110,5 +110,15 @@ TEST_F(MakeAudioTest, NoAudioDeviceFallsBackToSilenceAndSaysSoOnce) {
   EXPECT_EQ(logLines.size(), 1u);
 }
 
+// Through libasound, which writes lines of its own to standard error when there is no sound card
+// (as on a machine without one): only the game's line is said, in the log.
+TEST_F(MakeAudioTest, TheSoundLibrarysOwnMessagesStayOffTheTerminal) {
+  AudioDriverOverride driver("alsa");
+  ::testing::internal::CaptureStderr();
+  const auto audio = makeAudio(false, assets.path(), collect());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(logLines.size(), audio->isSilent() ? 1u : 0u);
+}
+
 }  // namespace
 }  // namespace tiltwick::engine
