@@ -7,6 +7,8 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/render/png_reader.h"
+
 namespace tiltwick::engine {
 
 namespace {
@@ -60,6 +62,9 @@ bool premultiplyAlpha(SDL_Surface* surface) {
 void FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layout) {
+  if (layout == PixelLayout::premultipliedArgb32) {
+    if (auto read = readPremultipliedPng(file)) return std::move(read).value();
+  }
   DecodedPicture decoded;
   decoded.surface.reset(IMG_Load(file.c_str()));
   if (!decoded.surface) {
