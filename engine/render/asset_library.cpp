@@ -73,7 +73,7 @@ const Picture* AssetLibrary::picture(const std::string& file) {
     return known.texture || known.pixels ? &known : nullptr;
   }
   if (inFlightFiles_.count(file) != 0) {
-    waitForPreloads();
+    keepInFlight(file);
     return picture(file);
   }
   pictures_[file];  // from now on the file is known, loaded or missing
@@ -84,11 +84,8 @@ const Picture* AssetLibrary::picture(const std::string& file) {
 
 void AssetLibrary::preload(const std::vector<std::string>& files) {
   keepFinishedPreloads();
-  for (const std::string& file : files) {
-    if (inFlightFiles_.count(file) == 0) continue;
-    waitForPreloads();
-    break;
-  }
+  for (const std::string& file : files)
+    if (inFlightFiles_.count(file) != 0) keepInFlight(file);
   std::vector<std::string> names;
   std::vector<std::filesystem::path> paths;
   for (const std::string& file : files) {
@@ -103,7 +100,7 @@ void AssetLibrary::preload(const std::vector<std::string>& files) {
   for (std::size_t i = 0; i < names.size(); ++i) keep(names[i], std::move(decoded[i]));
 }
 
-void AssetLibrary::preloadInBackground(const std::vector<std::string>& files) {
+void AssetLibrary::preloadInBackground(const std::vector<std::string>& files, std::size_t threads) {
   Preload preload;
   std::vector<std::filesystem::path> paths;
   for (const std::string& file : files) {
@@ -118,7 +115,7 @@ void AssetLibrary::preloadInBackground(const std::vector<std::string>& files) {
     paths.push_back(std::move(path).value());
   }
   if (paths.empty()) return;
-  preload.decode = std::make_unique<BackgroundDecode>(std::move(paths), layout(storage_));
+  preload.decode = std::make_unique<BackgroundDecode>(std::move(paths), layout(storage_), threads);
   inFlight_.push_back(std::move(preload));
 }
 
@@ -133,28 +130,34 @@ void AssetLibrary::keepFinishedPreloads() {
   }
 }
 
-void AssetLibrary::waitForPreloads() {
-  std::vector<Preload> all = std::move(inFlight_);
-  inFlight_.clear();
-  for (Preload& preload : all) keepPreload(preload);
+void AssetLibrary::keepInFlight(const std::string& file) {
+  for (Preload& preload : inFlight_) {
+    for (std::size_t i = 0; i < preload.names.size(); ++i) {
+      if (preload.names[i] != file) continue;
+      preload.names[i].clear();
+      inFlightFiles_.erase(file);
+      keep(file, preload.decode->take(i));
+      return;
+    }
+  }
 }
 
 void AssetLibrary::keepPreload(Preload& preload) {
   std::vector<DecodedPicture> decoded = preload.decode->take();
   for (std::size_t i = 0; i < preload.names.size(); ++i) {
+    if (preload.names[i].empty()) continue;
     inFlightFiles_.erase(preload.names[i]);
-    pictures_[preload.names[i]];
     keep(preload.names[i], std::move(decoded[i]));
   }
 }
 
 const Picture* AssetLibrary::keep(const std::string& file, DecodedPicture decoded) {
   ++picturesDecoded_;
+  Picture& picture = pictures_[file];  // known from now on, loaded or missing
   if (!decoded.surface) {
     report(file, std::move(decoded.error));
     return nullptr;
   }
-  Picture& picture = pictures_[file];
   SDL_Surface* surface = decoded.surface.get();
   if (storage_ == PictureStorage::pixels) {
     picture.pixels = decoded.surface.release();

@@ -69,10 +69,11 @@ class AssetLibrary {
   // remembers the missing ones as picture() would. Duplicates are fine.
   void preload(const std::vector<std::string>& files);
   // Starts decoding every listed picture not yet loaded, known missing or already on its way, on
-  // threads of their own, and returns at once. picture() and preload() wait for such a picture
-  // when they need it; keepFinishedPreloads() keeps what is done without waiting. Missing files
-  // are reported here, as picture() would.
-  void preloadInBackground(const std::vector<std::string>& files);
+  // up to `threads` threads of their own (when 0, on every core but the caller's), and returns at once. picture() and
+  // preload() wait for such a picture when they need it, and for no other;
+  // keepFinishedPreloads() keeps what is done without waiting. Missing files are reported here,
+  // as picture() would.
+  void preloadInBackground(const std::vector<std::string>& files, std::size_t threads = backgroundThreads);
   // Keeps the pictures of every background preload that has finished; waits for none.
   void keepFinishedPreloads();
   bool preloadsInFlight() const { return !inFlight_.empty(); }
@@ -88,10 +89,13 @@ class AssetLibrary {
 
   // How many font sizes are kept open at once; the least recently used closes first.
   static constexpr std::size_t openFontLimit = 48;
+  // Two threads decode a table's pictures in a fraction of a loader's half second and leave the
+  // frame's own thread a core.
+  static constexpr std::size_t backgroundThreads = 2;
 
  private:
   struct Preload {
-    std::vector<std::string> names;
+    std::vector<std::string> names;  // emptied where a picture was taken on its own
     std::unique_ptr<BackgroundDecode> decode;
   };
   struct OpenFont {
@@ -106,8 +110,8 @@ class AssetLibrary {
   // Reports the file and returns the reason as a failure.
   Error refuse(const std::string& file, std::string reason);
   void closeLeastRecentFont();
-  // Waits for every background preload and keeps its pictures.
-  void waitForPreloads();
+  // Waits for the file's background decode, which is on its way, and keeps its picture.
+  void keepInFlight(const std::string& file);
   void keepPreload(Preload& preload);
 
   SDL_Renderer* renderer_;

@@ -1,9 +1,12 @@
 #pragma once
-// A list of picture files decoded on a thread of its own while the caller goes on: ready() says
-// whether it is done without waiting, take() waits for the end and hands the pictures over in
-// the list's order. Destroying it waits for the thread.
+// A list of picture files decoded on threads of their own while the caller goes on: ready() says
+// whether all are done without waiting; take(i) waits for one file only, take() for the end, and
+// they hand the pictures over. Destroying it waits for the threads.
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 #include "engine/render/picture_decoder.h"
@@ -14,13 +17,17 @@ namespace tiltwick::engine {
 
 class BackgroundDecode {
  public:
-  BackgroundDecode(std::vector<std::filesystem::path> files, PixelLayout layout);
+  // Decodes on up to `threads` threads; when 0, on one fewer than there are cores, leaving the
+  // caller's thread one.
+  BackgroundDecode(std::vector<std::filesystem::path> files, PixelLayout layout, std::size_t threads);
   ~BackgroundDecode();
   BackgroundDecode(const BackgroundDecode&) = delete;
   BackgroundDecode& operator=(const BackgroundDecode&) = delete;
 
   bool ready() const { return done_.load(std::memory_order_acquire); }
-  // Waits for the decode to end; the second call gives nothing.
+  // Waits for the list's file at `index` alone; a second call for it gives an empty picture.
+  DecodedPicture take(std::size_t index);
+  // Waits for the end; pictures already taken one by one are empty.
   std::vector<DecodedPicture> take();
 
  private:
@@ -29,7 +36,11 @@ class BackgroundDecode {
 
   std::vector<std::filesystem::path> files_;
   PixelLayout layout_;
-  std::vector<DecodedPicture> decoded_;
+  std::size_t threads_;
+  std::mutex mutex_;
+  std::condition_variable decodedOne_;
+  std::vector<DecodedPicture> decoded_;  // under mutex_, as is finished_
+  std::vector<bool> finished_;
   std::atomic<bool> done_{false};
   SDL_Thread* thread_ = nullptr;
 };

@@ -91,6 +91,14 @@ DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layo
 std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
                                            PixelLayout layout, std::size_t maxThreads) {
   std::vector<DecodedPicture> decoded(files.size());
+  // Each index is written by one thread only.
+  decodePictures(files, layout, maxThreads,
+                 [&decoded](std::size_t index, DecodedPicture picture) { decoded[index] = std::move(picture); });
+  return decoded;
+}
+
+void decodePictures(const std::vector<std::filesystem::path>& files, PixelLayout layout, std::size_t maxThreads,
+                    const std::function<void(std::size_t, DecodedPicture)>& deliver) {
   // Largest files first: the longest decode then starts at once instead of last.
   std::vector<std::size_t> order(files.size());
   std::vector<std::uintmax_t> sizes(files.size());
@@ -105,7 +113,7 @@ std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::pa
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t k = next++; k < files.size(); k = next++)
-      decoded[order[k]] = decodePicture(files[order[k]], layout);
+      deliver(order[k], decodePicture(files[order[k]], layout));
   };
   std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   if (maxThreads != 0) cores = std::min(cores, maxThreads);
@@ -125,7 +133,6 @@ std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::pa
   }
   work();
   for (SDL_Thread* helper : helpers) SDL_WaitThread(helper, nullptr);
-  return decoded;
 }
 
 }  // namespace tiltwick::engine

@@ -3,6 +3,7 @@
 // Uses only SDL surfaces, never a renderer, so it is safe off the drawing thread once SdlVideo
 // has started image loading.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,5 +38,9 @@ DecodedPicture decodePicture(const std::filesystem::path& file, PixelLayout layo
 // (or maxThreads, when it is not 0).
 std::vector<DecodedPicture> decodePictures(const std::vector<std::filesystem::path>& files,
                                            PixelLayout layout, std::size_t maxThreads = 0);
+// The same, each picture handed to `deliver` with its index in the list as soon as it is decoded,
+// on the thread that decoded it; returns when all have been.
+void decodePictures(const std::vector<std::filesystem::path>& files, PixelLayout layout, std::size_t maxThreads,
+                    const std::function<void(std::size_t, DecodedPicture)>& deliver);
 
 }  // namespace tiltwick::engine

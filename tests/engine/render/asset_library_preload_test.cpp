@@ -194,6 +194,50 @@ TEST_P(PreloadTest, NeverDecodesAFileTwice) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_P(PreloadTest, PicturesTakenOneByOneFromTheBackgroundAreEachKeptOnce) {
+  std::vector<std::string> files{"absent.png"};
+  for (int k = 1; k <= 24; ++k) {
+    const std::string name = "size-" + std::to_string(k) + ".png";
+    writeTestPng(folder.path() / name, k, k + 3, [k](int x, int) { return x == k - 1 ? red : green; });
+    files.push_back(name);
+  }
+  std::vector<std::string> lazyLog, log;
+  AssetLibrary& lazy = library(lazyLog);
+  AssetLibrary& assets = library(log);
+
+  assets.preloadInBackground(files, 3);
+  assets.preloadInBackground({"size-3.png", "size-20.png"});  // on their way already
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("absent.png"), std::string::npos);
+  // Asked for out of order while the rest go on: each is waited for alone.
+  for (const char* file : {"size-24.png", "size-1.png", "size-13.png"}) {
+    const Picture* picture = assets.picture(file);
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->width, lazy.picture(file)->width) << file;
+  }
+  assets.preload({"size-2.png", "size-13.png", "size-7.png"});
+  for (int i = 0; i < 1000 && assets.preloadsInFlight(); ++i) {
+    SDL_Delay(1);
+    assets.keepFinishedPreloads();
+  }
+  ASSERT_FALSE(assets.preloadsInFlight());
+  EXPECT_EQ(assets.picturesDecoded(), files.size() - 1);
+  for (const std::string& file : files) {
+    if (file == "absent.png") continue;
+    SCOPED_TRACE(file);
+    const Picture* expected = lazy.picture(file);
+    const Picture* actual = assets.picture(file);
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(actual->width, expected->width);
+    EXPECT_EQ(actual->height, expected->height);
+    EXPECT_EQ(actual->opaque, expected->opaque);
+    expectStored(*actual, GetParam());
+  }
+  EXPECT_EQ(assets.picture("absent.png"), nullptr);
+  EXPECT_EQ(assets.picturesDecoded(), files.size() - 1) << "a picture was decoded twice";
+  EXPECT_EQ(log.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStorages, PreloadTest,
                          ::testing::Values(PictureStorage::texture, PictureStorage::pixels),
                          [](const auto& storage) {

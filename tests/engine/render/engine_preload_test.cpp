@@ -57,6 +57,19 @@ class EnginePreload : public ::testing::Test {
   }
   std::size_t decoded() { return game->renderTarget().assets().picturesDecoded(); }
   std::size_t missing() { return game->renderTarget().missingAssets().size(); }
+  // Loaded already: asking for it decodes nothing more.
+  bool loaded(const std::string& file) {
+    const std::size_t before = decoded();
+    return game->renderTarget().assets().picture(file) != nullptr && decoded() == before;
+  }
+  // Frames drawn until every background decode has been kept, or a generous limit.
+  void drawUntilKept() {
+    for (int i = 0; i < 500 && game->renderTarget().assets().preloadsInFlight(); ++i) {
+      SDL_Delay(2);
+      game->runFrame();
+      game->draw();
+    }
+  }
 
   engine::TempFolder assets, documents;
   std::vector<std::string> log;
@@ -71,24 +84,27 @@ TEST_F(EnginePreload, EnteringWithoutDrawingReadsNoPicture) {
   EXPECT_EQ(missing(), 0u);
 }
 
-TEST_F(EnginePreload, FirstDrawAfterEntryLoadsTheWholeTreeUpFront) {
+TEST_F(EnginePreload, FirstDrawAfterEntryLoadsWhatItShowsAndTheRestOfTheTreeAhead) {
   enter("board");
   game->draw();
-  // The hidden pictures are never drawn, so only loading ahead reads them.
-  EXPECT_EQ(decoded(), 2u);  // board and later; gone is missing
+  EXPECT_TRUE(loaded("board.png"));
   const auto& reported = game->renderTarget().missingAssets();
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0].file, "gone.png");
+  // The hidden picture is never drawn, so only loading ahead reads it.
+  drawUntilKept();
+  EXPECT_EQ(decoded(), 2u);  // board and later; gone is missing
+  EXPECT_TRUE(loaded("later.png"));
 
-  game->runFrame();
-  game->draw();
-  EXPECT_EQ(decoded(), 2u);
   enter("other");
   EXPECT_EQ(decoded(), 2u);
   game->draw();
+  drawUntilKept();
   EXPECT_EQ(decoded(), 3u);  // other.png, hidden; board.png is already loaded
+  EXPECT_TRUE(loaded("other.png"));
   enter("board");
   game->draw();
+  EXPECT_FALSE(game->renderTarget().assets().preloadsInFlight());
   EXPECT_EQ(decoded(), 3u);
   EXPECT_EQ(missing(), 1u);
 }
@@ -106,20 +122,13 @@ class ListedPictures : public EnginePreload {
         },
         [] { return std::vector<std::string>{"board.png", "other.png", "absent.png"}; });
   }
-  // Frames drawn until the background decode has been kept, or a generous limit.
-  void drawUntilKept() {
-    for (int i = 0; i < 500 && game->renderTarget().assets().preloadsInFlight(); ++i) {
-      SDL_Delay(2);
-      game->runFrame();
-      game->draw();
-    }
-  }
   int built = 0;
 };
 
 TEST_F(ListedPictures, PreloadingByNameDecodesTheListWithoutBuildingTheScene) {
   enter("board");
   game->draw();
+  drawUntilKept();
   EXPECT_EQ(decoded(), 2u);
   game->preloadPicturesOf("listed");
   drawUntilKept();
@@ -136,14 +145,15 @@ TEST_F(ListedPictures, PreloadingByNameDecodesTheListWithoutBuildingTheScene) {
   EXPECT_EQ(decoded(), 3u);
 }
 
-TEST_F(ListedPictures, ASceneEnteredBeforeItsPreloadEndsWaitsForItAndDecodesNothingTwice) {
+TEST_F(ListedPictures, ASceneEnteredBeforeItsPreloadEndsWaitsForWhatItShowsAndDecodesNothingTwice) {
   game->preloadPicturesOf("listed");
   game->preloadPicturesOf("listed");  // already on its way: nothing more to do
   enter("listed");
   game->draw();
+  EXPECT_TRUE(loaded("board.png"));
+  drawUntilKept();
   EXPECT_EQ(decoded(), 2u);
-  EXPECT_FALSE(game->renderTarget().assets().preloadsInFlight());
-  ASSERT_NE(game->renderTarget().assets().picture("other.png"), nullptr);
+  EXPECT_TRUE(loaded("other.png"));
 }
 
 TEST_F(ListedPictures, ScenesWithoutAListOrUnknownNamesPreloadNothing) {
