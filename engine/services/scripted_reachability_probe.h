@@ -1,10 +1,11 @@
 #pragma once
-// The headless probe: reaches nothing, answers from a script and records every question.
+// The headless probe: reaches nothing, answers from a script and records the latest questions.
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/services/reachability_probe.h"
+#include "engine/services/recent_record.h"
 
 namespace tiltwick::engine {
 
@@ -20,12 +21,13 @@ class ScriptedReachabilityProbe final : public ReachabilityProbe {
   // The answer when none is queued; unreachable unless set.
   void setReachable(bool reachable) { reachable_ = reachable; }
   void queueAnswer(bool reachable) { answers_.push_back(reachable); }
-  const std::vector<ReachabilityQuestion>& questions() const { return questions_; }
+  // The latest questions (see RecentRecord), oldest first.
+  const std::vector<ReachabilityQuestion>& questions() const { return questions_.latest(); }
   bool mayBlock() const override { return false; }
 
  protected:
   bool probe(const std::string& host, int port, int timeoutMs) override {
-    questions_.push_back({host, port, timeoutMs});
+    questions_.add({host, port, timeoutMs});
     if (answers_.empty()) return reachable_;
     const bool answer = answers_.front();
     answers_.pop_front();
@@ -35,7 +37,7 @@ class ScriptedReachabilityProbe final : public ReachabilityProbe {
  private:
   bool reachable_ = false;
   std::deque<bool> answers_;
-  std::vector<ReachabilityQuestion> questions_;
+  RecentRecord<ReachabilityQuestion> questions_;
 };
 
 }  // namespace tiltwick::engine

@@ -8,6 +8,7 @@
 
 #include "engine/services/recent_record.h"
 #include "engine/services/scripted_alert.h"
+#include "engine/services/scripted_reachability_probe.h"
 #include "engine/services/stand_in_ad_plugin.h"
 #include "engine/services/stand_in_game_network.h"
 #include "engine/services/stand_in_generic_ads.h"
@@ -103,6 +104,13 @@ TEST(StandInRecords, ALongRunKeepsOnlyTheLatestRequests) {
          return Recorded{{alert.shownAlerts().size()}, alert.shownAlerts().back().title};
        },
        last},
+      {"reachability probe",
+       [](int n) {
+         ScriptedReachabilityProbe probe;
+         for (int i = 0; i < n; ++i) probe.isReachable("host" + std::to_string(i));
+         return Recorded{{probe.questions().size()}, probe.questions().back().host};
+       },
+       "host" + last},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.standIn);
