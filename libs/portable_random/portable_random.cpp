@@ -1,6 +1,7 @@
 #include "libs/portable_random/portable_random.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace tiltwick::libs {
 
@@ -28,10 +29,17 @@ void PortableRandom::randomize(engine::RandomSource& processRandom) {
 }
 
 long long PortableRandom::randInt(std::optional<long long> lo, std::optional<long long> hi) {
+  constexpr long long largestSpan = 255;
   const long long low = lo.value_or(0);
-  const long long high = hi.value_or(low + 255);
   refuseUnseeded("randInt");
-  if (high - low < 1 || high - low > 255)
+  if (!hi && low > std::numeric_limits<long long>::max() - largestSpan)
+    throw PortableRandomRefusal("randInt from " + std::to_string(low) +
+                                ": the default upper bound, lo + 255, is past the largest whole number");
+  const long long high = hi.value_or(low + largestSpan);
+  // Taken unsigned, hi − lo is exact once hi > lo; signed, two far-apart bounds would wrap.
+  const bool spansTwoTo256 =
+      high > low && static_cast<unsigned long long>(high) - static_cast<unsigned long long>(low) <= largestSpan;
+  if (!spansTwoTo256)
     throw PortableRandomRefusal("randInt from " + std::to_string(low) + " to " + std::to_string(high) +
                                 ": the range must span 2 to 256 values");
   if (pos_ > bytesPerDigest) rehash();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/particles/random_source.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr int abcBytes[16] = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
                               0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72};
 constexpr int secondDigestFirstByte = 0xaf;
+constexpr long long largest = std::numeric_limits<long long>::max();
+constexpr long long smallest = std::numeric_limits<long long>::min();
 
 PortableRandom seeded(const char* text = "abc") {
   PortableRandom generator;
@@ -53,6 +57,15 @@ TEST(PortableRandom, LowAloneAndBothBoundsDefaultAsDocumented) {
   EXPECT_EQ(generator.randInt(-1, 0), -1);          // 0x50 is in the lower half
 }
 
+TEST(PortableRandom, RangesAtTheLimitsOfTheTypeStayInRange) {
+  PortableRandom generator = seeded();
+  EXPECT_EQ(generator.randInt(largest - 255), largest - 255 + 144);  // the default hi is the largest
+  EXPECT_EQ(generator.randInt(smallest), smallest + 1);
+  EXPECT_EQ(generator.randInt(largest - 1, largest), largest - 1);    // 0x50 is in the lower half
+  EXPECT_EQ(generator.randInt(smallest, smallest + 255), smallest + 0x98);
+  EXPECT_EQ(generator.randInt(largest - 255, largest), largest - 255 + 0x3c);
+}
+
 TEST(PortableRandom, GeneratorsWithOneSeedAgreeWhateverRunsBetween) {
   PortableRandom a = seeded("same"), b = seeded("same"), other = seeded("other");
   std::vector<long long> fromA, fromB;
@@ -75,10 +88,19 @@ TEST(PortableRandom, RefusalsLeaveTheGeneratorAsItWas) {
   PortableRandom generator = seeded();
   generator.randInt();
   struct Range {
-    long long lo, hi;
+    long long lo;
+    std::optional<long long> hi;  // none: the default, lo + 255
   };
-  for (Range r : {Range{5, 5}, Range{0, 256}, Range{6, 1}, Range{-300, 0}}) {
-    EXPECT_THROW(generator.randInt(r.lo, r.hi), PortableRandomRefusal) << r.lo << ".." << r.hi;
+  const Range refused[] = {
+      {5, 5}, {0, 256}, {6, 1}, {-300, 0},
+      // hi − lo wraps around at the limits of the type, to look like a span of 1 or of −1
+      {largest, smallest}, {smallest, largest}, {-2, largest - 1}, {0, smallest},
+      // lo + 255 is past the largest number, so the default upper bound does not exist
+      {largest - 7, std::nullopt}, {largest - 254, std::nullopt}, {largest, std::nullopt},
+  };
+  for (Range r : refused) {
+    EXPECT_THROW(generator.randInt(r.lo, r.hi), PortableRandomRefusal)
+        << r.lo << ".." << (r.hi ? std::to_string(*r.hi) : "default");
   }
   EXPECT_EQ(generator.pos(), 2);
   EXPECT_EQ(generator.myStep(), 1);
