@@ -4,24 +4,27 @@ namespace tiltwick::libs::common {
 
 namespace {
 
-using CopiesMade = std::map<const Table*, TableRef>;
+// The tables being copied on the way down from the source, each with its copy: only a table met
+// again inside itself is shared, as a cycle; a table met again elsewhere gets a copy of its own.
+using CopiesUnderway = std::map<const Table*, TableRef>;
 
-TableRef copyOf(const TableRef& source, CopiesMade& copies);
+TableRef copyOf(const TableRef& source, CopiesUnderway& underway);
 
-void copyEntriesDeep(const Table& source, Table& destination, CopiesMade& copies) {
+void copyEntriesDeep(const Table& source, Table& destination, CopiesUnderway& underway) {
   // Read from a snapshot: the destination may be the source itself or a table inside it.
   const std::map<Key, Value> entries = source.entries;
   for (const auto& [key, value] : entries) {
     const TableRef table = tableIn(value);
-    destination.entries[key] = table ? Value(copyOf(table, copies)) : value;
+    destination.entries[key] = table ? Value(copyOf(table, underway)) : value;
   }
 }
 
-TableRef copyOf(const TableRef& source, CopiesMade& copies) {
-  if (auto known = copies.find(source.get()); known != copies.end()) return known->second;
+TableRef copyOf(const TableRef& source, CopiesUnderway& underway) {
+  if (auto cycle = underway.find(source.get()); cycle != underway.end()) return cycle->second;
   TableRef copy = makeTable();
-  copies.emplace(source.get(), copy);
-  copyEntriesDeep(*source, *copy, copies);
+  underway.emplace(source.get(), copy);
+  copyEntriesDeep(*source, *copy, underway);
+  underway.erase(source.get());
   return copy;
 }
 
@@ -39,8 +42,8 @@ TableRef deepCopy(const TableRef& source, TableRef destination) {
   if (!destination) destination = makeTable();
   if (!source) return destination;
   // A cycle back to the source leads to the destination, its copy.
-  CopiesMade copies{{source.get(), destination}};
-  copyEntriesDeep(*source, *destination, copies);
+  CopiesUnderway underway{{source.get(), destination}};
+  copyEntriesDeep(*source, *destination, underway);
   return destination;
 }
 

@@ -11,9 +11,9 @@ namespace tiltwick::libs::common {
 TableRef shallowCopy(const TableRef& source, TableRef destination = nullptr);
 
 // As shallowCopy, but every value that is a table is replaced by a copy of its own, all the way
-// down, also where the destination held a table under that key (no merging). A table met more
-// than once, a cycle included, is copied once and its copy shared the same way, so a table that
-// holds itself gives a destination that holds the destination.
+// down, also where the destination held a table under that key (no merging). A table held under
+// two keys gives two copies; only a cycle is copied once, so a table that holds itself gives a
+// destination that holds the destination.
 TableRef deepCopy(const TableRef& source, TableRef destination = nullptr);
 
 }  // namespace tiltwick::libs::common

@@ -66,18 +66,40 @@ TEST_F(TableCopiesTest, DeepCopyGivesEveryTableValueAFreshTableButSharesTableKey
 TEST_F(TableCopiesTest, DeepCopyOfATableThatHoldsItselfCopiesTheCycleOnce) {
   source->entries[std::string("self")] = source;
   inner->entries[std::string("up")] = source;
-  source->entries[std::string("twin")] = inner;  // inner reached twice
+  inner->entries[std::string("me")] = inner;
   const TableRef copy = deepCopy(source);
   EXPECT_EQ(tableIn(*copy->find(std::string("self"))), copy);
   const TableRef copiedInner = tableIn(*copy->find(std::string("inner")));
   EXPECT_NE(copiedInner, inner);
-  EXPECT_EQ(tableIn(*copy->find(std::string("twin"))), copiedInner);
   EXPECT_EQ(tableIn(*copiedInner->find(std::string("up"))), copy);
+  EXPECT_EQ(tableIn(*copiedInner->find(std::string("me"))), copiedInner);
   // Break the cycles so the sanitizer's leak check sees everything freed.
   copy->clear();
   copiedInner->clear();
   source->clear();
   inner->clear();
+}
+
+TEST_F(TableCopiesTest, DeepCopyGivesATableHeldUnderTwoKeysTwoCopies) {
+  TableRef holder = makeTable();
+  holder->entries[std::string("deeper")] = inner;
+  source->entries[std::string("twin")] = inner;     // inner also under "inner"
+  source->entries[std::string("holder")] = holder;  // and once more, a level down
+  const TableRef copy = deepCopy(source);
+  const TableRef copies[] = {tableIn(*copy->find(std::string("inner"))),
+                             tableIn(*copy->find(std::string("twin"))),
+                             tableIn(*tableIn(*copy->find(std::string("holder")))->find(std::string("deeper")))};
+  for (const TableRef& one : copies) {
+    ASSERT_TRUE(one);
+    EXPECT_NE(one, inner);
+    EXPECT_EQ(one->entries, inner->entries);
+  }
+  EXPECT_NE(copies[0], copies[1]);
+  EXPECT_NE(copies[0], copies[2]);
+  EXPECT_NE(copies[1], copies[2]);
+  copies[0]->entries[std::string("depth")] = 5.0;
+  EXPECT_EQ(std::get<double>(*copies[1]->find(std::string("depth"))), 1.0);
+  EXPECT_EQ(std::get<double>(*copies[2]->find(std::string("depth"))), 1.0);
 }
 
 }  // namespace
