@@ -29,9 +29,16 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
+    // The word after the flag; a flag there means the value was left out (./-name reaches such a file).
+    auto value = [&]() -> Result<std::string> {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return failure(flag + " needs a value");
+      const std::string& v = args[++i];
+      if (v.rfind("--", 0) == 0 || v == "-h") {
+        const std::string shown = printable(v);
+        return failure(flag + " needs a value, not the flag '" + shown + "' (write ./" + shown +
+                       " for a file of that name)");
+      }
+      return v;
     };
     if (flag == "--headless") {
       cl.headless = true;
@@ -45,13 +52,13 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       cl.trace = true;
     } else if (flag == "--ads" || flag == "--network") {
       auto v = value();
-      if (!v || v->empty()) return failure(flag + " needs a value");
+      if (!v) return failure(v.error());
       if (Status chosen = parseServiceChoice(flag, *v, cl); !chosen) return failure(chosen.error());
     } else if (flag == "--scene" || flag == "--screenshot" || flag == "--script" ||
                flag == "--documents" || flag == "--assets" || flag == "--frames" || flag == "--seed" ||
                flag == "--renderer" || flag == "--window" || flag == "--start-up") {
       auto v = value();
-      if (!v || v->empty()) return failure(flag + " needs a value");
+      if (!v) return failure(v.error());
       if (flag == "--scene") cl.scene = *v;
       if (flag == "--screenshot") cl.screenshot = *v;
       if (flag == "--script") cl.script = *v;
@@ -149,8 +156,10 @@ std::string usage(const std::string& program, const std::vector<StartUpChoice>& 
          "  --simulator           report the environment as \"simulator\"\n"
          "  --ads fill|fail|silent  how the stand-in ad networks answer each load or show\n"
          "                        (default fill)\n"
-         "  --network online|offline  whether the network can be reached (default offline\n"
-         "                        headless; a window probes the real network)\n"
+         "  --network online|offline  what the reachability probe answers (default offline\n"
+         "                        headless); in a window the probe opens a real TCP connection\n"
+         "                        and closes it, and that is all that goes out: ad, store and\n"
+         "                        game-network requests are recorded, not sent\n"
          "  --trace               one line on standard error per scene entered and service call:\n"
          "                        scene NAME, ad load, ad show, ad hidden, alert TITLE,\n"
          "                        store rating, store product IDS, settings write,\n"

@@ -114,7 +114,9 @@ TEST(CommandLine, ServiceFlagsChooseTheStandInsAnswers) {
   const std::string help = usage("tiltwick");
   for (const char* named : {"--ads fill|fail|silent", "--network online|offline", "--trace", "answer N",
                             "scene NAME, ad load, ad show, ad hidden, alert TITLE",
-                            "store rating, store product IDS, settings write"}) {
+                            "store rating, store product IDS, settings write",
+                            // what goes out of a window: the probe's connection, nothing more
+                            "the probe opens a real TCP connection", "requests are recorded, not sent"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
 }
@@ -133,6 +135,26 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
             "--frames needs a whole number of frames, not 'ten'");
   EXPECT_EQ(parseCommandLine({"--scene"}).error(), "--scene needs a value");
   EXPECT_EQ(parseCommandLine({"--fly"}).error(), "unknown argument '--fly' (try --help)");
+}
+
+TEST(CommandLine, AFlagIsNeverTakenForTheValueOfTheFlagBefore) {
+  for (const char* flag : {"--scene", "--screenshot", "--script", "--documents", "--assets", "--frames",
+                           "--seed", "--renderer", "--window", "--start-up", "--ads", "--network"}) {
+    SCOPED_TRACE(flag);
+    const auto parsed = parseCommandLine({"--headless", flag, "--trace"});
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.error(), std::string(flag) + " needs a value, not the flag '--trace'"
+                                                  " (write ./--trace for a file of that name)");
+  }
+  EXPECT_EQ(parseCommandLine({"--documents", "--x\x1b"}).error(),
+            "--documents needs a value, not the flag '--x\\x1b' (write ./--x\\x1b for a file of that name)");
+
+  const auto files = parseCommandLine({"--screenshot", "./--trace", "--documents", "./-docs", "--script", "-s"});
+  ASSERT_TRUE(files.ok()) << files.error();
+  EXPECT_EQ(files->screenshot->string(), "./--trace");
+  EXPECT_EQ(files->documents->string(), "./-docs");
+  EXPECT_EQ(files->script->string(), "-s");  // one dash is no flag of ours
+  EXPECT_FALSE(files->trace);
 }
 
 TEST(CommandLine, TheSeedIsAWholeNumberThatFitsThirtyTwoBits) {
