@@ -3,11 +3,21 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/render/asset_library.h"
 #include "tests/engine/render/render_fixture.h"
+
+namespace tiltwick::engine {
+
+// How a test's name and its listing show the storage under test.
+static void PrintTo(PictureStorage storage, std::ostream* out) {
+  *out << (storage == PictureStorage::texture ? "textures" : "pixels");
+}
+
+}  // namespace tiltwick::engine
 
 namespace tiltwick::testing {
 namespace {
@@ -124,14 +134,12 @@ TEST_P(PreloadTest, GivesThePicturesThatLoadingOnFirstUseGives) {
   EXPECT_EQ(preloaded.picture("size-17.png")->width, 17);
   EXPECT_EQ(preloaded.picture("size-17.png")->height, 35);
   if (GetParam() == PictureStorage::pixels) {
-    EXPECT_TRUE(colorNear(pixelAt(preloaded.picture("no-alpha.png")->pixels, 4, 2), Color{10, 200, 30, 255}, 0));
-    EXPECT_EQ(pixelAt(preloaded.picture("no-alpha.png")->pixels, 4, 2).a, 255);
+    EXPECT_TRUE(sameColor(pixelAt(preloaded.picture("no-alpha.png")->pixels, 4, 2), Color{10, 200, 30, 255}));
     // Kept with colours premultiplied by alpha, as the canvas draws them.
-    EXPECT_TRUE(colorNear(pixelAt(preloaded.picture("see-through.png")->pixels, 5, 9), Color{0, 0, 0, 0}, 0));
+    EXPECT_TRUE(sameColor(pixelAt(preloaded.picture("see-through.png")->pixels, 5, 9), Color{0, 0, 0, 0}));
     const Color half = pixelAt(preloaded.picture("see-through.png")->pixels, 4, 9);
-    EXPECT_TRUE(colorNear(half, Color{100, 50, 25, 128}, 1)) << describe(half);
-    EXPECT_EQ(half.a, 128);
-    EXPECT_TRUE(colorNear(pixelAt(preloaded.picture("see-through.png")->pixels, 0, 0), green, 0));
+    EXPECT_TRUE(sameColor(half, Color{100, 50, 25, 128}));  // 200, 100, 50 × 128 / 255, rounded
+    EXPECT_TRUE(sameColor(pixelAt(preloaded.picture("see-through.png")->pixels, 0, 0), green));
   }
   EXPECT_TRUE(preloadLog.empty());
   EXPECT_TRUE(preloaded.missingAssets().empty());
@@ -240,9 +248,7 @@ TEST_P(PreloadTest, PicturesTakenOneByOneFromTheBackgroundAreEachKeptOnce) {
 
 INSTANTIATE_TEST_SUITE_P(BothStorages, PreloadTest,
                          ::testing::Values(PictureStorage::texture, PictureStorage::pixels),
-                         [](const auto& storage) {
-                           return storage.param == PictureStorage::texture ? "textures" : "pixels";
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST(PixelStorage, NeedsNoRendererAndGivesNoTextures) {
   auto started = engine::SdlVideo::start(true);

@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 
 #include "engine/display/shapes.h"
 
 namespace tiltwick::engine {
+
+// How a test's name and its listing show the renderer under test: the word its flag takes.
+static void PrintTo(RendererChoice choice, std::ostream* out) {
+  *out << (choice == RendererChoice::automatic  ? "auto"
+           : choice == RendererChoice::software ? "software"
+                                                : "gpu");
+}
+
 namespace {
 
 // With the dummy video driver the window exists without a display: the compositor hands it its
@@ -49,7 +58,8 @@ TEST_P(WindowTargetTest, OpensLetterboxedAndMapsItsCentreToTheContentCentre) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRenderer, WindowTargetTest,
                          ::testing::Values(RendererChoice::automatic, RendererChoice::software,
-                                           RendererChoice::gpu));
+                                           RendererChoice::gpu),
+                         ::testing::PrintToStringParamName());
 
 // Composed frames reach the window through the video driver's own framebuffer, not a texture of
 // SDL's OpenGL renderer, unless the user's environment says otherwise.
@@ -81,10 +91,17 @@ TEST(WindowTargetFramebuffer, ComposingAsksForTheNativeOneUnlessTheEnvironmentCh
   SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
-TEST(RendererChoiceNames, AreTheFlagsWords) {
-  EXPECT_EQ(parseRendererChoice("auto"), RendererChoice::automatic);
-  EXPECT_EQ(parseRendererChoice("software"), RendererChoice::software);
-  EXPECT_EQ(parseRendererChoice("gpu"), RendererChoice::gpu);
+TEST(RendererChoiceNames, AreTheFlagsWordsAlsoInTestNames) {
+  const struct {
+    const char* word;
+    RendererChoice choice;
+  } words[] = {{"auto", RendererChoice::automatic},
+               {"software", RendererChoice::software},
+               {"gpu", RendererChoice::gpu}};
+  for (const auto& w : words) {
+    EXPECT_EQ(parseRendererChoice(w.word), w.choice) << w.word;
+    EXPECT_EQ(::testing::PrintToString(w.choice), w.word);
+  }
   EXPECT_EQ(parseRendererChoice("GPU"), std::nullopt);
   EXPECT_EQ(parseRendererChoice(""), std::nullopt);
 }
