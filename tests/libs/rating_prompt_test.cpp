@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/libs/services_fixture.h"
+#include "tests/support/folder_events.h"
 
 namespace tiltwick::libs::test {
 namespace {
@@ -142,6 +146,32 @@ TEST_F(RatingPromptTest, TheAnswerComesAfterTheOfferHasReturned) {
   EXPECT_EQ(f.ratingFile(), "<missing>");
   f.h.step();
   EXPECT_EQ(f.ratingFile(), "-1");
+}
+
+// A kill during the write must leave the old count or the new one, never a part: every count is
+// written beside the file and renamed over it, offline and after each answer alike.
+TEST_F(RatingPromptTest, EveryCountIsRenamedIntoPlaceNeverWrittenInPlace) {
+  struct Case {
+    bool online;
+    int button;  // 0: no alert
+    const char* after;
+  };
+  for (const Case c : {Case{false, 0, "6"}, Case{true, 1, "-1"}, Case{true, 2, "6"}, Case{true, 3, "-1"}}) {
+    SCOPED_TRACE(c.button);
+    ServicesFixture g;
+    loadRateAppLib(g.engine(), g.shared);
+    g.writeRatingFile("5");
+    g.setOnline(c.online);
+    if (c.button) g.services().alertScript->queueButton(c.button);
+    testing::FolderEvents events(g.h.documents());
+    ASSERT_TRUE(events.watching());
+    g.shared.rateAppLib->offerRating();
+    g.h.step(3);
+    events.collect();
+    EXPECT_EQ(g.ratingFile(), c.after);
+    EXPECT_EQ(events.renamedInto, std::vector<std::string>{kRatingFileName});
+    EXPECT_EQ(std::count(events.writtenInPlace.begin(), events.writtenInPlace.end(), kRatingFileName), 0);
+  }
 }
 
 TEST_F(RatingPromptTest, AnUnwritableFileEndsTheOfferWithNothingStored) {

@@ -1,12 +1,11 @@
 // The block editor on the real table: grid and palette touches, the layout file they write, the
 // reset of the game and the best, damaged files, and touches after the leave.
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/support/folder_events.h"
 #include "tests/table/game_flow_fixture.h"
 
 namespace tiltwick::table::test {
@@ -55,23 +54,13 @@ TEST_F(EditorFlow, OneBlockInRowTwoColumnThreeIsWrittenAs374Characters) {
 TEST_F(EditorFlow, TheBestIsResetBeforeTheNewLayoutIsSaved) {
   ASSERT_TRUE(docs().replace("level1highscore.txt", "2"));
   f.enter("level1", 1);
-  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, f.h.documents().c_str(), IN_MOVED_TO), 0);
+  testing::FolderEvents events(f.h.documents());
+  ASSERT_TRUE(events.watching());
   pickPalette(12);
   tapCell(2, 3);
 
-  std::vector<std::string> renamed;
-  alignas(inotify_event) char buffer[4096];
-  for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
-    for (ssize_t at = 0; at < got;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      renamed.emplace_back(event->name);
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  ::close(watch);
-  EXPECT_EQ(renamed, (std::vector<std::string>{"level1highscore.txt", "level1blocks.txt"}));
+  events.collect();
+  EXPECT_EQ(events.renamedInto, (std::vector<std::string>{"level1highscore.txt", "level1blocks.txt"}));
   EXPECT_EQ(file("level1highscore.txt"), "5");
 }
 
