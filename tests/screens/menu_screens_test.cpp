@@ -225,6 +225,14 @@ TEST(MenuScreens, SoundButtonsSetTheVolumeForTheWholeRunTablesIncluded) {
   game.go("soundOnButton");  // already 1: it still clicks
   EXPECT_EQ(audio.masterVolume(), 1);
   EXPECT_EQ(audio.plays().back(), (engine::PlayedSound{MenuFrame::kClickSound, 1}));
+  // From silence the volume comes up first, so the button's own click is heard.
+  game.go("soundOffButton");
+  ASSERT_EQ(audio.masterVolume(), 0);
+  const std::size_t playsBefore = audio.plays().size();
+  game.go("soundOnButton");
+  EXPECT_EQ(audio.masterVolume(), 1);
+  ASSERT_EQ(audio.plays().size(), playsBefore + 1);
+  EXPECT_EQ(audio.plays().back(), (engine::PlayedSound{MenuFrame::kClickSound, 1}));
 }
 
 struct ExitCase {
