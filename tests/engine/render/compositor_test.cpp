@@ -34,8 +34,11 @@ TEST_F(CompositorTest, EveryWayOfDrawingLandsTheSameColour) {
   struct Way {
     const char* what;
     float size, rotation;
+    // Turned and enlarged pictures go through our own filter, which tints by factors in 256ths:
+    // a level off the exact product at most. Copied and shrunk ones land it exactly.
+    int tolerance;
   };
-  const Way ways[] = {{"copied", 40, 0}, {"shrunk", 20, 0}, {"turned", 40, 90}, {"enlarged", 60, 0}};
+  const Way ways[] = {{"copied", 40, 0, 0}, {"shrunk", 20, 0, 0}, {"turned", 40, 90, 1}, {"enlarged", 60, 0, 1}};
   for (const Case& c : cases) {
     root.clear();
     makeTarget(1);
@@ -51,7 +54,7 @@ TEST_F(CompositorTest, EveryWayOfDrawingLandsTheSameColour) {
     draw(Color{0, 0, 200, 255});  // the shrunk one now from its copy
     const Color expected = at(100, 200);
     for (int i = 1; i < 4; ++i)
-      EXPECT_TRUE(colorNear(at(100 + 120.0f * i, 200), expected, 2)) << c.what << ", " << ways[i].what;
+      EXPECT_TRUE(colorNear(at(100 + 120.0f * i, 200), expected, ways[i].tolerance)) << c.what << ", " << ways[i].what;
   }
   // One check of the colour itself: tinted (255, 0, 128) over blue (0, 0, 200).
   root.clear();
@@ -60,7 +63,7 @@ TEST_F(CompositorTest, EveryWayOfDrawingLandsTheSameColour) {
   image->setPosition(100, 200);
   image->tint = Color{255, 0, 128, 255};
   draw(Color{0, 0, 200, 255});
-  EXPECT_TRUE(colorNear(at(100, 200), Color{100, 0, 125, 255}, 2));
+  EXPECT_TRUE(sameColor(at(100, 200), Color{100, 0, 125, 255}));
 }
 
 TEST_F(CompositorTest, ShapesAreRasterisedOnceWhileTheyStayAsTheyAre) {
@@ -78,8 +81,8 @@ TEST_F(CompositorTest, ShapesAreRasterisedOnceWhileTheyStayAsTheyAre) {
   box->setRotation(31);
   draw(black);
   EXPECT_EQ(target->painter().shapeMasks().made(), 4u);
-  EXPECT_TRUE(colorNear(at(200, 200), white));
-  EXPECT_TRUE(colorNear(at(310.25f, 320), white));
+  EXPECT_TRUE(sameColor(at(200, 200), white));
+  EXPECT_TRUE(sameColor(at(310.25f, 320), white));
 }
 
 TEST_F(CompositorTest, NothingIsDrawnForPlacementsGoneToInfinity) {
@@ -101,7 +104,7 @@ TEST_F(CompositorTest, NothingIsDrawnForPlacementsGoneToInfinity) {
     draw(blue);
     for (int y = 0; y < target->pixelHeight(); y += 7)
       for (int x = 0; x < target->pixelWidth(); x += 7)
-        ASSERT_TRUE(colorNear(target->readPixel(x, y), blue, 0)) << scale << " at " << x << "," << y;
+        ASSERT_TRUE(sameColor(target->readPixel(x, y), blue)) << scale << " at " << x << "," << y;
   }
 }
 
@@ -110,11 +113,11 @@ TEST_F(CompositorTest, PictureReachingPastTheEdgesIsCutToThem) {
   root.add<Image>("patch.png", 40, 40)->setPosition(-84, -56);     // the view's top-left corner
   root.add<Image>("patch.png", 40, 40)->setPosition(684, 1080);    // its bottom-right corner
   draw(blue);
-  EXPECT_TRUE(colorNear(target->readPixel(0, 0), red));
-  EXPECT_TRUE(colorNear(target->readPixel(19, 19), red));
-  EXPECT_TRUE(colorNear(target->readPixel(20, 20), blue));
-  EXPECT_TRUE(colorNear(target->readPixel(767, 1135), red));
-  EXPECT_TRUE(colorNear(target->readPixel(747, 1115), blue));
+  EXPECT_TRUE(sameColor(target->readPixel(0, 0), red));
+  EXPECT_TRUE(sameColor(target->readPixel(19, 19), red));
+  EXPECT_TRUE(sameColor(target->readPixel(20, 20), blue));
+  EXPECT_TRUE(sameColor(target->readPixel(767, 1135), red));
+  EXPECT_TRUE(sameColor(target->readPixel(747, 1115), blue));
 }
 
 }  // namespace

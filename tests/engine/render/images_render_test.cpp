@@ -32,14 +32,14 @@ TEST_F(ImagesRender, DoubleSizeTextureFillsItsBoxExactly) {
   image->setPosition(100, 100);  // the box covers content 90..110 both ways
   draw(black);
 
-  EXPECT_TRUE(colorNear(at(90.2f, 90.2f), red));
-  EXPECT_TRUE(colorNear(at(109.8f, 90.2f), green));
-  EXPECT_TRUE(colorNear(at(90.2f, 109.8f), blue));
-  EXPECT_TRUE(colorNear(at(109.8f, 109.8f), white));
-  EXPECT_TRUE(colorNear(at(89.5f, 100), black));
-  EXPECT_TRUE(colorNear(at(110.5f, 100), black));
-  EXPECT_TRUE(colorNear(at(100, 89.5f), black));
-  EXPECT_TRUE(colorNear(at(100, 110.5f), black));
+  EXPECT_TRUE(sameColor(at(90.2f, 90.2f), red));
+  EXPECT_TRUE(sameColor(at(109.8f, 90.2f), green));
+  EXPECT_TRUE(sameColor(at(90.2f, 109.8f), blue));
+  EXPECT_TRUE(sameColor(at(109.8f, 109.8f), white));
+  EXPECT_TRUE(sameColor(at(89.5f, 100), black));
+  EXPECT_TRUE(sameColor(at(110.5f, 100), black));
+  EXPECT_TRUE(sameColor(at(100, 89.5f), black));
+  EXPECT_TRUE(sameColor(at(100, 110.5f), black));
   EXPECT_TRUE(target->missingAssets().empty());
 }
 
@@ -59,10 +59,10 @@ TEST_F(ImagesRender, TintMultipliesAndBlendIsSetForEachDraw) {
   faint->setPosition(400, 100);
   draw(blue);
 
-  EXPECT_TRUE(colorNear(at(100, 100), red));
-  EXPECT_TRUE(colorNear(at(200, 100), Color{255, 0, 255, 255}));
-  EXPECT_TRUE(colorNear(at(300, 100), white));
-  EXPECT_TRUE(colorNear(at(400, 100), Color{128, 128, 255, 255}, 4));
+  EXPECT_TRUE(sameColor(at(100, 100), red));
+  EXPECT_TRUE(sameColor(at(200, 100), Color{255, 0, 255, 255}));
+  EXPECT_TRUE(sameColor(at(300, 100), white));
+  EXPECT_TRUE(sameColor(at(400, 100), Color{128, 128, 255, 255}));
 }
 
 TEST_F(ImagesRender, SpriteShowsItsRegionOfADoubleSizeSheet) {
@@ -79,11 +79,11 @@ TEST_F(ImagesRender, SpriteShowsItsRegionOfADoubleSizeSheet) {
 
   for (float dx : {-18.0f, 0.0f, 18.0f}) {
     for (float dy : {-18.0f, 0.0f, 18.0f}) {
-      EXPECT_TRUE(colorNear(at(100 + dx, 300 + dy), red)) << dx << ", " << dy;
-      EXPECT_TRUE(colorNear(at(300 + dx, 300 + dy), blue)) << dx << ", " << dy;
+      EXPECT_TRUE(sameColor(at(100 + dx, 300 + dy), red)) << dx << ", " << dy;
+      EXPECT_TRUE(sameColor(at(300 + dx, 300 + dy), blue)) << dx << ", " << dy;
     }
   }
-  EXPECT_TRUE(colorNear(at(300, 322), black));
+  EXPECT_TRUE(sameColor(at(300, 322), black));
 }
 
 TEST_F(ImagesRender, MissingPictureIsReportedOnceNamingFileAndFolder) {
@@ -100,7 +100,7 @@ TEST_F(ImagesRender, MissingPictureIsReportedOnceNamingFileAndFolder) {
   EXPECT_EQ(log.front(),
             "missing asset: no-such-picture.png (searched " + folder.path().string() + ")");
   // It shows as a magenta box rather than nothing, so it is seen.
-  EXPECT_TRUE(colorNear(at(300, 300), Color{255, 0, 255, 255}));
+  EXPECT_TRUE(sameColor(at(300, 300), Color{255, 0, 255, 255}));
 }
 
 TEST_F(ImagesRender, UnreadableAndOutsidePicturesAreReportedWithTheirReason) {
@@ -136,8 +136,8 @@ TEST_F(ImagesRender, ScreenshotIsACompletePngOfTheWholeBleed) {
   ASSERT_NE(rgba, nullptr);
   const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
   const Uint8* centre = pixels + (512 + 56) * rgba->pitch + (300 + 84) * 4;
-  EXPECT_TRUE(colorNear(Color{centre[0], centre[1], centre[2], 255}, red));
-  EXPECT_TRUE(colorNear(Color{pixels[0], pixels[1], pixels[2], 255}, blue));
+  EXPECT_TRUE(sameColor(Color{centre[0], centre[1], centre[2], 255}, red));
+  EXPECT_TRUE(sameColor(Color{pixels[0], pixels[1], pixels[2], 255}, blue));
   SDL_FreeSurface(rgba);
 
   // Nothing but the picture is left in its folder.

@@ -52,10 +52,13 @@ struct Pixels {
   }
 };
 
-bool near(Color a, Color b, int tolerance = 1) {
+// Within `tolerance` levels on every channel; where a caller allows any, it says why.
+bool near(Color a, Color b, int tolerance) {
   const auto off = [tolerance](int x, int y) { return std::abs(x - y) > tolerance; };
   return !off(a.r, b.r) && !off(a.g, b.g) && !off(a.b, b.b) && !off(a.a, b.a);
 }
+
+bool same(Color a, Color b) { return near(a, b, 0); }
 
 std::string describe(Color c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
@@ -71,6 +74,9 @@ TEST(PixelCanvas, EachBlendLandsAPixelAsItShould) {
     Color tint;
     PixelBlend blend;
     Color expected;  // over opaque blue
+    // The canvas tints by factors in 256ths (128 of 255 becomes 129 of 256), so a tinted colour
+    // may land one level off its exact product; nothing else is allowed any.
+    int tolerance = 0;
   };
   const Case cases[] = {
       {"replace", {10, 20, 30, 255}, {255, 255, 255, 255}, PixelBlend::replace, {10, 20, 30, 255}},
@@ -78,9 +84,9 @@ TEST(PixelCanvas, EachBlendLandsAPixelAsItShould) {
       {"half see-through", {100, 0, 0, 128}, {255, 255, 255, 255}, PixelBlend::blend,
        {100, 0, 127, 255}},
       {"faded by the tint", {200, 0, 0, 255}, {255, 255, 255, 128}, PixelBlend::blend,
-       {100, 0, 127, 255}},
+       {100, 0, 127, 255}, 1},
       {"coloured by the tint", {200, 200, 200, 255}, {255, 0, 128, 255}, PixelBlend::blend,
-       {200, 0, 100, 255}},
+       {200, 0, 100, 255}, 1},
       {"clear", {0, 0, 0, 0}, {255, 255, 255, 255}, PixelBlend::blend, blue},
       {"added", {100, 50, 200, 255}, {255, 255, 255, 255}, PixelBlend::add, {100, 50, 255, 255}},
       {"added faintly", {200, 200, 200, 255}, {255, 255, 255, 64}, PixelBlend::add,
@@ -91,8 +97,8 @@ TEST(PixelCanvas, EachBlendLandsAPixelAsItShould) {
     PixelCanvas canvas(target.view());
     canvas.map(source.view(), {0, 0, 1, 1}, Affine::translate(1.5f, 0.5f), Size{1, 1}, c.tint,
                c.blend);
-    EXPECT_TRUE(near(target.get(1, 0), c.expected)) << c.what << ": " << describe(target.get(1, 0));
-    EXPECT_TRUE(near(target.get(0, 0), blue) && near(target.get(2, 0), blue)) << c.what;
+    EXPECT_TRUE(near(target.get(1, 0), c.expected, c.tolerance)) << c.what << ": " << describe(target.get(1, 0));
+    EXPECT_TRUE(same(target.get(0, 0), blue) && same(target.get(2, 0), blue)) << c.what;
   }
 }
 
@@ -109,7 +115,7 @@ TEST(PixelCanvas, MappingAtItsOwnSizeOnWholePixelsCopiesExactly) {
     for (int x = 0; x < 16; ++x) {
       const bool inside = x >= 5 && x < 11 && y >= 6 && y < 10;
       const Color expected = inside ? source.get(x - 5, y - 6) : blue;
-      EXPECT_TRUE(near(mapped.get(x, y), expected, 0)) << x << "," << y;
+      EXPECT_TRUE(same(mapped.get(x, y), expected)) << x << "," << y;
     }
 }
 
@@ -124,13 +130,13 @@ TEST(PixelCanvas, TurnedPictureLandsTurnedClockwise) {
   PixelCanvas(target.view())
       .map(source.view(), {0, 0, 2, 1}, place, Size{20, 10}, {255, 255, 255, 255},
            PixelBlend::blend);
-  EXPECT_TRUE(near(target.get(20, 11), {255, 0, 0, 255}, 3)) << describe(target.get(20, 11));
-  EXPECT_TRUE(near(target.get(20, 28), {0, 255, 0, 255}, 3)) << describe(target.get(20, 28));
+  EXPECT_TRUE(same(target.get(20, 11), {255, 0, 0, 255})) << describe(target.get(20, 11));
+  EXPECT_TRUE(same(target.get(20, 28), {0, 255, 0, 255})) << describe(target.get(20, 28));
   // Ten wide after the turn: columns 15..24 are covered, 14 and 25 are not.
-  EXPECT_TRUE(near(target.get(14, 20), blue));
-  EXPECT_FALSE(near(target.get(15, 20), blue));
-  EXPECT_FALSE(near(target.get(24, 20), blue));
-  EXPECT_TRUE(near(target.get(25, 20), blue));
+  EXPECT_TRUE(same(target.get(14, 20), blue));
+  EXPECT_FALSE(same(target.get(15, 20), blue));
+  EXPECT_FALSE(same(target.get(24, 20), blue));
+  EXPECT_TRUE(same(target.get(25, 20), blue));
 }
 
 TEST(PixelCanvas, MappedBoxCoversItsAreaAndNothingOutsideTheClip) {
@@ -157,7 +163,7 @@ TEST(PixelCanvas, MappedBoxCoversItsAreaAndNothingOutsideTheClip) {
     for (int y = 0; y < 80; ++y)
       for (int x = 0; x < 80; ++x) {
         if (x >= 40 && y < 40) continue;
-        ASSERT_TRUE(near(clipped.get(x, y), blue)) << x << "," << y;
+        ASSERT_TRUE(same(clipped.get(x, y), blue)) << x << "," << y;
       }
   }
 }
@@ -202,7 +208,7 @@ TEST(PixelCanvas, AnyPlacementCoversWhatAWholeSheetCoversAndReadsOnlyThePart) {
       for (int x = 0; x < 100; ++x) {
         const Color m = mapped.get(x, y);
         ASSERT_EQ(m.r, 0) << "red read at " << x << "," << y << " in trial " << trial;
-        ASSERT_EQ(near(m, blue, 0), near(filled.get(x, y), blue, 0))
+        ASSERT_EQ(same(m, blue), same(filled.get(x, y), blue))
             << x << "," << y << " in trial " << trial;
       }
   }
@@ -261,6 +267,8 @@ TEST(PixelCanvas, FilteringTakesTheRightNeighboursInEveryPlacement) {
         ++drawn;
         const Color expected = filteredAt(sheet, c.part, c.part.left + s * (c.part.right - c.part.left),
                                           c.part.top + t * (c.part.bottom - c.part.top));
+        // The canvas weighs neighbours in 256ths of a pixel, placed in single precision, and
+        // rounds twice, where the reference blends in doubles: two levels apart at most.
         ASSERT_TRUE(near(target.get(x, y), expected, 2))
             << c.what << " at " << x << "," << y << ": " << describe(target.get(x, y))
             << " expected " << describe(expected);

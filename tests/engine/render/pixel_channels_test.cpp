@@ -1,5 +1,5 @@
 // The four-channel pixel arithmetic against the plain per-channel maths, over many premultiplied
-// pixels: within a level of the exact result, never past 255, and no channel leaking into another.
+// pixels: as exact as their roundings allow, never past 255, and no channel leaking into another.
 #include "engine/render/pixel_channels.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +46,13 @@ Pixel stored(Channels c) {
   return {b[0], b[1], b[2], b[3]};
 }
 
-TEST(PixelChannels, FilteringIsWithinALevelOfTheExactBlend) {
+TEST(PixelChannels, FilteringIsWithinALevelOfTheExactBlendAndUnbiased) {
+  // Rows, then columns, each rounded to the nearest level: the result may be a level off the
+  // real-valued blend (each rounding half a level), but no more, and the errors cancel out on
+  // average, where cutting instead of rounding would pull every result down.
   std::mt19937 random(5);
+  double errorSum = 0;
+  int channelsSeen = 0;
   for (int trial = 0; trial < 20000; ++trial) {
     const Pixel p00 = randomPixel(random), p01 = randomPixel(random);
     const Pixel p10 = randomPixel(random), p11 = randomPixel(random);
@@ -59,11 +64,14 @@ TEST(PixelChannels, FilteringIsWithinALevelOfTheExactBlend) {
     for (int k = 0; k < 4; ++k) {
       const double exact = (p00[k] * (1 - wx) + p01[k] * wx) * (1 - wy) +
                            (p10[k] * (1 - wx) + p11[k] * wx) * wy;
-      ASSERT_NEAR(got[k], exact, 1.5) << "channel " << k << " trial " << trial;
+      ASSERT_NEAR(got[k], exact, 1.0) << "channel " << k << " trial " << trial;
+      errorSum += got[k] - exact;
+      ++channelsSeen;
     }
     // Filtering premultiplied pixels keeps them premultiplied.
     for (int k = 0; k < 3; ++k) ASSERT_LE(got[k], got[3] + 1) << trial;
   }
+  EXPECT_NEAR(errorSum / channelsSeen, 0, 0.05);
 }
 
 TEST(PixelChannels, OverAndAddedLandAsThePlainMathsSays) {
@@ -75,8 +83,9 @@ TEST(PixelChannels, OverAndAddedLandAsThePlainMathsSays) {
     const Pixel over = stored(engine::channels::over(load(s), load(d)));
     const Pixel added = stored(engine::channels::added(load(s), load(d)));
     for (int k = 0; k < 4; ++k) {
-      const double exact = s[k] + d[k] * (255 - s[3]) / 255.0;
-      ASSERT_NEAR(over[k], exact, 1.0) << "over, channel " << k << " trial " << trial;
+      // One rounding to the nearest level, never a tie: d × (255 − a) / 255 is never n + ½.
+      const long exact = s[k] + std::lround(d[k] * (255 - s[3]) / 255.0);
+      ASSERT_EQ(over[k], exact) << "over, channel " << k << " trial " << trial;
       ASSERT_LE(over[k], 255);
     }
     for (int k = 0; k < 3; ++k) ASSERT_EQ(added[k], std::min(255, s[k] + d[k])) << trial;

@@ -26,12 +26,20 @@ inline std::string describe(Color c) {
   return text.append(std::to_string(c.a)).append(")");
 }
 
-inline ::testing::AssertionResult colorNear(Color actual, Color expected, int tolerance = 3) {
+// Every channel, alpha included, within `tolerance` levels of the expected one. A caller that
+// allows any says why: only filtering and edge coverage leave a colour not fixed by the inputs.
+inline ::testing::AssertionResult colorNear(Color actual, Color expected, int tolerance) {
   const auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+      off(actual.a, expected.a))
     return ::testing::AssertionFailure()
            << "colour " << describe(actual) << ", expected " << describe(expected);
   return ::testing::AssertionSuccess();
+}
+
+// The colour exactly, as the inputs determine it.
+inline ::testing::AssertionResult sameColor(Color actual, Color expected) {
+  return colorNear(actual, expected, 0);
 }
 
 inline constexpr Color red{255, 0, 0, 255};

@@ -129,12 +129,12 @@ TEST_F(ScaledPicturesRender, ShrunkCopyKeepsTheBoxEdgesAndSeeThroughParts) {
   draw(green);
   ASSERT_EQ(cache().copies(), 1u);
 
-  EXPECT_TRUE(colorNear(at(92, 100), green));  // the clear half shows what lies beneath
-  EXPECT_TRUE(colorNear(at(109.8f, 90.2f), red));
-  EXPECT_TRUE(colorNear(at(109.8f, 109.8f), red));
-  EXPECT_TRUE(colorNear(at(110.5f, 100), green));
-  EXPECT_TRUE(colorNear(at(105, 89.5f), green));
-  EXPECT_TRUE(colorNear(at(105, 110.5f), green));
+  EXPECT_TRUE(sameColor(at(92, 100), green));  // the clear half shows what lies beneath
+  EXPECT_TRUE(sameColor(at(109.8f, 90.2f), red));
+  EXPECT_TRUE(sameColor(at(109.8f, 109.8f), red));
+  EXPECT_TRUE(sameColor(at(110.5f, 100), green));
+  EXPECT_TRUE(sameColor(at(105, 89.5f), green));
+  EXPECT_TRUE(sameColor(at(105, 110.5f), green));
 }
 
 TEST_F(ScaledPicturesRender, OpaquePictureCoversAndFaintOneStillBlends) {
@@ -145,8 +145,8 @@ TEST_F(ScaledPicturesRender, OpaquePictureCoversAndFaintOneStillBlends) {
   faint->setAlpha(0.5f);
   for (int frame = 0; frame < 2; ++frame) {
     draw(blue);
-    EXPECT_TRUE(colorNear(at(100, 100), red)) << frame;
-    EXPECT_TRUE(colorNear(at(200, 100), Color{128, 0, 128, 255}, 4)) << frame;
+    EXPECT_TRUE(sameColor(at(100, 100), red)) << frame;
+    EXPECT_TRUE(sameColor(at(200, 100), Color{128, 0, 127, 255})) << frame;
   }
 }
 

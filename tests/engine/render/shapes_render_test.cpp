@@ -15,16 +15,16 @@ TEST_F(ShapesRender, RectAppearsAtItsPlaceOverTheBackground) {
   rect->setPosition(300, 200);
   draw(blue);
 
-  EXPECT_TRUE(colorNear(at(300, 200), red));
-  EXPECT_TRUE(colorNear(at(251, 176), red));  // just inside the top-left corner
-  EXPECT_TRUE(colorNear(at(348, 223), red));  // just inside the bottom-right corner
-  EXPECT_TRUE(colorNear(at(300, 230), blue));
-  EXPECT_TRUE(colorNear(at(245, 200), blue));
+  EXPECT_TRUE(sameColor(at(300, 200), red));
+  EXPECT_TRUE(sameColor(at(251, 176), red));  // just inside the top-left corner
+  EXPECT_TRUE(sameColor(at(348, 223), red));  // just inside the bottom-right corner
+  EXPECT_TRUE(sameColor(at(300, 230), blue));
+  EXPECT_TRUE(sameColor(at(245, 200), blue));
   // Content (−84, −56) is the picture's top-left pixel, and the clear colour fills the bleed.
   EXPECT_EQ(target->pixelWidth(), 768);
   EXPECT_EQ(target->pixelHeight(), 1136);
-  EXPECT_TRUE(colorNear(target->readPixel(0, 0), blue));
-  EXPECT_TRUE(colorNear(target->readPixel(767, 1135), blue));
+  EXPECT_TRUE(sameColor(target->readPixel(0, 0), blue));
+  EXPECT_TRUE(sameColor(target->readPixel(767, 1135), blue));
 }
 
 // The corners are cut on a quarter circle and the outline follows them, half inside the edge.
@@ -35,15 +35,15 @@ TEST_F(ShapesRender, RoundedRectCutsItsCornersAndItsOutlineFollowsThem) {
   panel->strokeWidth = 6;
   panel->stroke = white;
   draw(blue);
-  EXPECT_TRUE(colorNear(at(300, 500), red));
-  EXPECT_TRUE(colorNear(at(205, 500), red));    // inside the left edge's outline
-  EXPECT_TRUE(colorNear(at(201, 500), white));  // on the left edge
-  EXPECT_TRUE(colorNear(at(300, 451), white));  // on the top edge
-  EXPECT_TRUE(colorNear(at(202, 452), blue));   // the cut corner
-  EXPECT_TRUE(colorNear(at(397, 547), blue));
+  EXPECT_TRUE(sameColor(at(300, 500), red));
+  EXPECT_TRUE(sameColor(at(205, 500), red));    // inside the left edge's outline
+  EXPECT_TRUE(sameColor(at(201, 500), white));  // on the left edge
+  EXPECT_TRUE(sameColor(at(300, 451), white));  // on the top edge
+  EXPECT_TRUE(sameColor(at(202, 452), blue));   // the cut corner
+  EXPECT_TRUE(sameColor(at(397, 547), blue));
   // On the corner's arc, 45 degrees round: 30 - 30 cos 45 in from both edges.
-  EXPECT_TRUE(colorNear(at(200 + 8.8f, 450 + 8.8f), white));
-  EXPECT_TRUE(colorNear(at(200 + 14, 450 + 14), red));
+  EXPECT_TRUE(sameColor(at(200 + 8.8f, 450 + 8.8f), white));
+  EXPECT_TRUE(sameColor(at(200 + 14, 450 + 14), red));
 }
 
 TEST_F(ShapesRender, RoundedRectRadiusIsHeldToHalfTheShorterSide) {
@@ -54,9 +54,9 @@ TEST_F(ShapesRender, RoundedRectRadiusIsHeldToHalfTheShorterSide) {
   square->setPosition(300, 700);
   square->fill = red;
   draw(blue);
-  EXPECT_TRUE(colorNear(at(201, 300), red));   // the end's midpoint
-  EXPECT_TRUE(colorNear(at(203, 283), blue));  // outside the half circle
-  EXPECT_TRUE(colorNear(at(281, 681), red));   // a square corner
+  EXPECT_TRUE(sameColor(at(201, 300), red));   // the end's midpoint
+  EXPECT_TRUE(sameColor(at(203, 283), blue));  // outside the half circle
+  EXPECT_TRUE(sameColor(at(281, 681), red));   // a square corner
 }
 
 TEST_F(ShapesRender, RectAtTheBleedCornerLandsOnTheFirstPixel) {
@@ -64,9 +64,9 @@ TEST_F(ShapesRender, RectAtTheBleedCornerLandsOnTheFirstPixel) {
   rect->fill = red;
   rect->setPosition(-82, -54);
   draw(blue);
-  EXPECT_TRUE(colorNear(target->readPixel(0, 0), red));
-  EXPECT_TRUE(colorNear(target->readPixel(3, 3), red));
-  EXPECT_TRUE(colorNear(target->readPixel(5, 5), blue));
+  EXPECT_TRUE(sameColor(target->readPixel(0, 0), red));
+  EXPECT_TRUE(sameColor(target->readPixel(3, 3), red));
+  EXPECT_TRUE(sameColor(target->readPixel(5, 5), blue));
 }
 
 TEST_F(ShapesRender, RotatedRectTurnsClockwiseAboutItsCentre) {
@@ -76,13 +76,13 @@ TEST_F(ShapesRender, RotatedRectTurnsClockwiseAboutItsCentre) {
   rect->setRotation(45);
   draw(black);
 
-  EXPECT_TRUE(colorNear(at(300, 500), red));
-  EXPECT_TRUE(colorNear(at(202, 492), black));  // the unrotated top-left corner
-  EXPECT_TRUE(colorNear(at(398, 508), black));  // the unrotated bottom-right corner
+  EXPECT_TRUE(sameColor(at(300, 500), red));
+  EXPECT_TRUE(sameColor(at(202, 492), black));  // the unrotated top-left corner
+  EXPECT_TRUE(sameColor(at(398, 508), black));  // the unrotated bottom-right corner
   // Clockwise on screen: the long axis now runs down to the right.
-  EXPECT_TRUE(colorNear(at(360, 560), red));
-  EXPECT_TRUE(colorNear(at(240, 440), red));
-  EXPECT_TRUE(colorNear(at(360, 440), black));
+  EXPECT_TRUE(sameColor(at(360, 560), red));
+  EXPECT_TRUE(sameColor(at(240, 440), red));
+  EXPECT_TRUE(sameColor(at(360, 440), black));
 }
 
 TEST_F(ShapesRender, HalfAlphaBlendsWithWhatIsBeneath) {
@@ -95,8 +95,8 @@ TEST_F(ShapesRender, HalfAlphaBlendsWithWhatIsBeneath) {
   translucentFill->setPosition(300, 500);
   draw(blue);
 
-  EXPECT_TRUE(colorNear(at(300, 300), Color{128, 0, 127, 255}, 4));
-  EXPECT_TRUE(colorNear(at(300, 500), Color{0, 128, 127, 255}, 4));
+  EXPECT_TRUE(sameColor(at(300, 300), Color{128, 0, 127, 255}));
+  EXPECT_TRUE(sameColor(at(300, 500), Color{0, 128, 127, 255}));
 }
 
 TEST_F(ShapesRender, StrokeIsCentredOnTheEdge) {
@@ -107,12 +107,12 @@ TEST_F(ShapesRender, StrokeIsCentredOnTheEdge) {
   rect->setPosition(300, 300);
   draw(black);
 
-  EXPECT_TRUE(colorNear(at(300, 300), red));
-  EXPECT_TRUE(colorNear(at(247, 300), green));  // outside the left edge by 3
-  EXPECT_TRUE(colorNear(at(253, 300), green));  // inside it by 3
-  EXPECT_TRUE(colorNear(at(257, 300), red));
-  EXPECT_TRUE(colorNear(at(243, 300), black));
-  EXPECT_TRUE(colorNear(at(353, 353), green));  // the bottom-right corner is closed
+  EXPECT_TRUE(sameColor(at(300, 300), red));
+  EXPECT_TRUE(sameColor(at(247, 300), green));  // outside the left edge by 3
+  EXPECT_TRUE(sameColor(at(253, 300), green));  // inside it by 3
+  EXPECT_TRUE(sameColor(at(257, 300), red));
+  EXPECT_TRUE(sameColor(at(243, 300), black));
+  EXPECT_TRUE(sameColor(at(353, 353), green));  // the bottom-right corner is closed
 }
 
 TEST_F(ShapesRender, CircleIsRoundAtItsSize) {
@@ -123,12 +123,12 @@ TEST_F(ShapesRender, CircleIsRoundAtItsSize) {
   disc->setPosition(300, 500);
   draw(black);
 
-  EXPECT_TRUE(colorNear(at(300, 500), red));
-  EXPECT_TRUE(colorNear(at(300 + 64, 500 + 64), red));        // r ≈ 90.5 inside the ring
-  EXPECT_TRUE(colorNear(at(300 + 90, 500 - 90), black));      // the bounding box corner
-  EXPECT_TRUE(colorNear(at(300, 500 + 100), green));          // on the ring
-  EXPECT_TRUE(colorNear(at(300 - 70.7f, 500 - 70.7f), green));
-  EXPECT_TRUE(colorNear(at(300 + 106, 500), black));
+  EXPECT_TRUE(sameColor(at(300, 500), red));
+  EXPECT_TRUE(sameColor(at(300 + 64, 500 + 64), red));        // r ≈ 90.5 inside the ring
+  EXPECT_TRUE(sameColor(at(300 + 90, 500 - 90), black));      // the bounding box corner
+  EXPECT_TRUE(sameColor(at(300, 500 + 100), green));          // on the ring
+  EXPECT_TRUE(sameColor(at(300 - 70.7f, 500 - 70.7f), green));
+  EXPECT_TRUE(sameColor(at(300 + 106, 500), black));
 }
 
 TEST_F(ShapesRender, HiddenAndTransparentObjectsDrawNothing) {
@@ -141,8 +141,8 @@ TEST_F(ShapesRender, HiddenAndTransparentObjectsDrawNothing) {
   clear->setPosition(300, 500);
   clear->setAlpha(0);
   draw(blue);
-  EXPECT_TRUE(colorNear(at(300, 300), blue));
-  EXPECT_TRUE(colorNear(at(300, 500), blue));
+  EXPECT_TRUE(sameColor(at(300, 300), blue));
+  EXPECT_TRUE(sameColor(at(300, 500), blue));
 }
 
 TEST_F(ShapesRender, LargerScaleDrawsTheSameContentAtMorePixels) {
@@ -153,9 +153,9 @@ TEST_F(ShapesRender, LargerScaleDrawsTheSameContentAtMorePixels) {
   rect->fill = red;
   rect->setPosition(0, 0);
   draw(blue);
-  EXPECT_TRUE(colorNear(target->readPixel(84 * 2 - 9, 56 * 2 - 9), red));
-  EXPECT_TRUE(colorNear(target->readPixel(84 * 2 + 9, 56 * 2 + 9), red));
-  EXPECT_TRUE(colorNear(target->readPixel(84 * 2 + 11, 56 * 2), blue));
+  EXPECT_TRUE(sameColor(target->readPixel(84 * 2 - 9, 56 * 2 - 9), red));
+  EXPECT_TRUE(sameColor(target->readPixel(84 * 2 + 9, 56 * 2 + 9), red));
+  EXPECT_TRUE(sameColor(target->readPixel(84 * 2 + 11, 56 * 2), blue));
 }
 
 }  // namespace
