@@ -93,10 +93,16 @@ TEST_F(ShapesRender, HalfAlphaBlendsWithWhatIsBeneath) {
   Rect* translucentFill = root.add<Rect>(100, 100);
   translucentFill->fill = Color{0, 255, 0, 128};
   translucentFill->setPosition(300, 500);
+  // Colours whose products with the alpha fall past a half: 3, 130, 201 × 128 / 255 round to
+  // 2, 65, 101, where cutting would give 1, 65, 100.
+  Rect* roundedFill = root.add<Rect>(100, 100);
+  roundedFill->fill = Color{3, 130, 201, 128};
+  roundedFill->setPosition(300, 700);
   draw(blue);
 
   EXPECT_TRUE(sameColor(at(300, 300), Color{128, 0, 127, 255}));
   EXPECT_TRUE(sameColor(at(300, 500), Color{0, 128, 127, 255}));
+  EXPECT_TRUE(sameColor(at(300, 700), Color{2, 65, 101 + 127, 255}));
 }
 
 TEST_F(ShapesRender, StrokeIsCentredOnTheEdge) {
