@@ -35,7 +35,7 @@ long long PortableRandom::randInt(std::optional<long long> lo, std::optional<lon
   if (!hi && low > std::numeric_limits<long long>::max() - largestSpan)
     throw PortableRandomRefusal("randInt from " + std::to_string(low) +
                                 ": the default upper bound, lo + 255, is past the largest whole number");
-  const long long high = hi.value_or(low + largestSpan);
+  const long long high = hi ? *hi : low + largestSpan;  // not value_or: that adds even when hi is given
   // Taken unsigned, hi − lo is exact once hi > lo; signed, two far-apart bounds would wrap.
   const bool spansTwoTo256 =
       high > low && static_cast<unsigned long long>(high) - static_cast<unsigned long long>(low) <= largestSpan;
