@@ -54,6 +54,17 @@ TaskRef Scope::onSystemEvent(SystemEventListener listener) {
 
 void Scope::cancelAll() { cancelNewestFirst(std::exchange(kept_, {})); }
 
+void Scope::cancel(TaskRef& task) {
+  const auto kept =
+      std::find_if(kept_.begin(), kept_.end(), [&task](const Kept& k) { return k.handle.ref().sameTask(task); });
+  task = {};
+  if (kept == kept_.end()) return;
+  // Off the list before it is cancelled, as cancelNewestFirst does.
+  TaskHandle handle = std::move(kept->handle);
+  kept_.erase(kept);
+  handle.reset();
+}
+
 void Scope::cancelKind(Kind kind) {
   std::vector<Kept> taken;
   std::vector<Kept> others;

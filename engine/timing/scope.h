@@ -54,6 +54,9 @@ class Scope {
   void cancelSystemListeners() { cancelKind(Kind::systemListener); }
   // Everything this scope made, newest first.
   void cancelAll();
+  // One task this scope made, which it then forgets; `task` is left empty. A task this scope did
+  // not make is not cancelled.
+  void cancel(TaskRef& task);
 
   // How many of the tasks made here are still scheduled.
   std::size_t activeCount() const;

@@ -38,6 +38,10 @@ class TaskRef {
     if (const auto owner = owner_.lock()) (*owner)->cancelTask(id_);
     owner_.reset();
   }
+  // Whether both look at the same task of the same registry.
+  bool sameTask(const TaskRef& other) const {
+    return id_ == other.id_ && !owner_.owner_before(other.owner_) && !other.owner_.owner_before(owner_);
+  }
 
  private:
   std::weak_ptr<timing_detail::TaskOwner* const> owner_;

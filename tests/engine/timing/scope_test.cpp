@@ -110,6 +110,29 @@ TEST_F(ScopeTest, CancellingOneKindReachesOnlyThatKindOfThisScope) {
 
 using testing::DestroyLog;
 
+// One task cancelled through its scope: the others of its kind run on, the scope lets go of it at
+// once, and a task of another scope's is not reached.
+TEST_F(ScopeTest, CancellingOneTaskReachesThatTaskOfThisScopeAlone) {
+  Scope mine(schedulers());
+  Scope theirs(schedulers());
+  std::vector<std::string> destroyed;
+  auto log = std::make_shared<DestroyLog>(destroyed, "first");
+  TaskRef first = mine.after(100, [log] {});
+  log.reset();
+  mine.after(100, record("second"));
+  const TaskRef other = theirs.after(100, record("theirs"));
+  TaskRef notMine = other;
+  mine.cancel(first);
+  EXPECT_EQ(destroyed, std::vector<std::string>{"first"});
+  EXPECT_FALSE(first.isActive());
+  mine.cancel(notMine);
+  EXPECT_FALSE(notMine.isActive());  // left empty
+  EXPECT_TRUE(other.isActive());
+  EXPECT_EQ(mine.activeCount(), 1u);
+  runFrames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"second@3", "theirs@3"}));
+}
+
 TEST_F(ScopeTest, CancelAllReleasesNewestFirstAcrossKinds) {
   Scope scope(schedulers());
   std::vector<std::string> destroyed;
