@@ -13,12 +13,8 @@ EarlierTitleScreen::EarlierTitleScreen(Engine& engine, libs::SharedState& shared
       frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
   scheduleRatingOffer();
-  frame_.runCollection();
-  frame_.startCollectionTimer();
   measureLetterbox();
-  frame_.loadClickSound();
-  frame_.buildSkyAndBleeds();
-  frame_.buildCabinetFront();
+  frame_.openFrame();
   createStillLogo();
   frame_.buildButtons(standardButtonRow(ThirdButton::help, sceneName(SceneId::levelPage1)));
   frame_.listenForSystemEvents();
@@ -28,7 +24,7 @@ EarlierTitleScreen::EarlierTitleScreen(Engine& engine, libs::SharedState& shared
 void EarlierTitleScreen::scheduleRatingOffer() {
   libs::RatingService* rating = shared_.rateAppLib.get();
   if (!rating || !rating->checkRatingStatus()) return;
-  ratingOffer_ = engine_.timers().performWithDelay(kRatingOfferDelayMs, [rating] { rating->offerRating(); });
+  ratingOffer_ = scope().after(kRatingOfferDelayMs, [rating] { rating->offerRating(); });
 }
 
 void EarlierTitleScreen::measureLetterbox() {
@@ -57,13 +53,13 @@ void EarlierTitleScreen::createPromotionPanel() {
 }
 
 void EarlierTitleScreen::clean() {
-  // The exit listener, all audio, the click sound, the collection timer.
-  frame_.clean();
+  frame_.release();
   packages_.tweenManager().cancelAll();
   // Newest first; the engine's own registry is not touched.
   packages_.frameTimers().cancelAll();
   // An offer not yet made in this visit is not made.
-  ratingOffer_.reset();
+  scope().cancel(ratingOffer_);
+  frame_.forgetObjects();
   logo_ = {};
 }
 

@@ -44,7 +44,7 @@ class EarlierTitleScreen : public engine::Scene {
   EarlierTitlePackages& packages_;
   MenuFrame frame_;
   // Kept apart from the scope's timers, which the frame's clean cancels before the panel's tweens.
-  engine::TaskHandle ratingOffer_;
+  engine::TaskRef ratingOffer_;
   double letterboxExtraHeight_ = 0;
   engine::Watch<engine::Image> logo_;
   std::unique_ptr<PromotionPanel> promotionPanel_;

@@ -10,11 +10,7 @@ using table::sceneName;
 
 HelpScreen::HelpScreen(Engine& engine) : Scene(engine.schedulers()), frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
-  frame_.runCollection();
-  frame_.startCollectionTimer();
-  frame_.loadClickSound();
-  frame_.buildSkyAndBleeds();
-  frame_.buildCabinetFront();
+  frame_.openFrame();
   createPictures();
   frame_.buildButtons(standardButtonRow(ThirdButton::home, sceneName(SceneId::levelPage1)));
   frame_.listenForSystemEvents();

@@ -9,13 +9,21 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLevelButtonPicture = "levels-button-up-8.png";
-constexpr float kLevelButtonSize = 85;
-constexpr Color kBlack{0, 0, 0, 255};
 
+// Back, Next and the level buttons: one picture, dimmed while held, with a black label.
 MenuButton levelButtonLook(std::string_view id, std::string_view text, float textSize, Point centre,
                            std::string_view target) {
-  return {id,   kLevelButtonPicture, kLevelButtonPicture, kLevelButtonSize, kLevelButtonSize, 0.5f, text, textSize,
-          kBlack, centre, ButtonAction::leave, target};
+  return {.look = {.id = id,
+                   .normalPicture = kLevelButtonPicture,
+                   .pressedPicture = kLevelButtonPicture,
+                   .size = {85, 85},
+                   .pressedAlpha = 0.5f,
+                   .text = text,
+                   .textSize = textSize,
+                   .textColor = {0, 0, 0, 255},
+                   .centre = centre},
+          .action = ButtonAction::leave,
+          .target = target};
 }
 
 }  // namespace
@@ -27,11 +35,7 @@ LevelPageScreen::LevelPageScreen(Engine& engine, const LevelPageRow& row)
   view().setPosition(0, 0);
   levelGrid_ = view().add<Group>();
   levelGrid_->name = "levelGrid";
-  frame_.runCollection();
-  frame_.startCollectionTimer();
-  frame_.loadClickSound();
-  frame_.buildSkyAndBleeds();
-  frame_.buildCabinetFront();
+  frame_.openFrame();
   createHeading();
   frame_.buildButtons(standardButtonRow(ThirdButton::home, routeTarget(row_.levels)));
   back_ = createPageButton("backLevelSetButton", "Back", {98, 760}, row_.back);

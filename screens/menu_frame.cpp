@@ -1,5 +1,6 @@
 #include "screens/menu_frame.h"
 
+#include "libs/application_exit.h"
 #include "libs/playfield_backdrop.h"
 #include "screens/bleed_rect.h"
 #include "table/scene_catalogue.h"
@@ -25,8 +26,6 @@ struct FramePicture {
 constexpr std::array<const char*, 4> kBleedNames{"topBleed", "bottomBleed", "leftBleed", "rightBleed"};
 constexpr FramePicture kCabinetFront{"cabinetFront", "pinball-front-main.png", {600, 1024}, {300, 512}};
 
-constexpr Color kWhite{255, 255, 255, 255};
-
 Image* addPicture(Group& group, const FramePicture& picture) {
   auto* image = group.add<Image>(picture.file, picture.size.width, picture.size.height);
   image->name = picture.name;
@@ -37,26 +36,37 @@ Image* addPicture(Group& group, const FramePicture& picture) {
 }  // namespace
 
 std::array<MenuButton, 7> standardButtonRow(ThirdButton third, std::string_view levelsTarget) {
-  const bool help = third == ThirdButton::help;
-  const ButtonAction levels = levelsTarget.empty() ? ButtonAction::clickOnly : ButtonAction::leave;
+  using libs::iconButton;
+  using libs::wideButton;
+  const MenuButton thirdButton =
+      third == ThirdButton::help
+          ? MenuButton{.look = iconButton("helpScreenButton", "button-help.png", {300, 850}),
+                       .action = ButtonAction::leave,
+                       .target = sceneName(SceneId::help)}
+          : MenuButton{.look = iconButton("mainScreenButton", "button-home.png", {300, 850}),
+                       .action = ButtonAction::leave,
+                       .target = sceneName(SceneId::title)};
   // The flipper buttons stand 210 points left and 212 right of the centre line, as drawn.
   return {{
-      {"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", 20, kWhite, {300, 740}, levels,
-       levelsTarget},
-      {"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", 20, kWhite, {300, 790},
-       ButtonAction::leave, sceneName(SceneId::moreGames)},
-      help ? MenuButton{"helpScreenButton", "button-help.png", "button-help.png", 50, 50, 0.5f, "", 20, kWhite,
-                        {300, 850}, ButtonAction::leave, sceneName(SceneId::help)}
-           : MenuButton{"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", 20, kWhite,
-                        {300, 850}, ButtonAction::leave, sceneName(SceneId::title)},
-      {"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", 20, kWhite, {380, 850},
-       ButtonAction::soundOn, ""},
-      {"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", 20, kWhite, {220, 850},
-       ButtonAction::soundOff, ""},
-      {"paddleLeftButton", "paddle-button-left-up.png", "paddle-button-left-press.png", 120, 120, 1, "", 20, kWhite,
-       {90, 919}, ButtonAction::none, ""},
-      {"paddleRightButton", "paddle-button-right-up.png", "paddle-button-right-press.png", 120, 120, 1, "", 20,
-       kWhite, {512, 919}, ButtonAction::none, ""},
+      {.look = wideButton("gamesButton", "LEVELS", {300, 740}),
+       .action = levelsTarget.empty() ? ButtonAction::clickOnly : ButtonAction::leave,
+       .target = levelsTarget},
+      {.look = wideButton("moreGamesButton", "MORE GAMES", {300, 790}),
+       .action = ButtonAction::leave,
+       .target = sceneName(SceneId::moreGames)},
+      thirdButton,
+      {.look = iconButton("soundOnButton", "button-sound-on.png", {380, 850}), .action = ButtonAction::soundOn},
+      {.look = iconButton("soundOffButton", "button-sound-off.png", {220, 850}), .action = ButtonAction::soundOff},
+      {.look = {.id = "paddleLeftButton",
+                .normalPicture = "paddle-button-left-up.png",
+                .pressedPicture = "paddle-button-left-press.png",
+                .size = {120, 120},
+                .centre = {90, 919}}},
+      {.look = {.id = "paddleRightButton",
+                .normalPicture = "paddle-button-right-up.png",
+                .pressedPicture = "paddle-button-right-press.png",
+                .size = {120, 120},
+                .centre = {512, 919}}},
   }};
 }
 
@@ -90,23 +100,18 @@ void MenuFrame::buildSkyAndBleeds() {
 
 void MenuFrame::buildCabinetFront() { cabinetFront_ = addPicture(root_, kCabinetFront); }
 
-ImageButton* MenuFrame::addButton(Group& group, const MenuButton& look) {
-  ImageButtonDef def;
-  def.normalImage = look.normalPicture;
-  def.pressedImage = look.pressedPicture;
-  def.width = look.width;
-  def.height = look.height;
-  def.pressedAlpha = look.pressedAlpha;
-  def.text = look.text;
-  def.font = kFont;
-  def.fontSize = look.textSize;
-  def.textColor = look.textColor;
-  def.id = std::string(look.id);
-  auto* button = group.add<ImageButton>(def);
-  button->name = look.id;
-  button->setPosition(look.centre.x, look.centre.y);
-  if (look.action != ButtonAction::none)
-    button->onRelease = [this, action = look.action, target = std::string(look.target)](const ButtonEvent&) {
+void MenuFrame::openFrame() {
+  runCollection();
+  startCollectionTimer();
+  loadClickSound();
+  buildSkyAndBleeds();
+  buildCabinetFront();
+}
+
+ImageButton* MenuFrame::addButton(Group& group, const MenuButton& row) {
+  ImageButton* button = libs::addMenuButton(group, row.look);
+  if (row.action != ButtonAction::none)
+    button->onRelease = [this, action = row.action, target = std::string(row.target)](const ButtonEvent&) {
       onRelease(action, target);
     };
   return button;
@@ -127,24 +132,15 @@ void MenuFrame::onRelease(ButtonAction action, const std::string& target) {
       playClick();
       break;
     case ButtonAction::soundOn:
-      // Louder first, so that this click is heard.
-      engine_.audio().setMasterVolume(1);
-      playClick();
-      break;
     case ButtonAction::soundOff:
-      engine_.audio().setMasterVolume(0);
+      libs::switchSound(engine_.audio(), click_, action == ButtonAction::soundOn);
       break;
     case ButtonAction::none:
       break;
   }
 }
 
-void MenuFrame::listenForSystemEvents() {
-  systemListener_ = scope_.onSystemEvent([this](const SystemEvent& event) {
-    if (event.type == SystemEventType::applicationExit && engine_.device().environment() == Environment::device)
-      engine_.device().quit();
-  });
-}
+void MenuFrame::listenForSystemEvents() { systemListener_ = libs::quitOnApplicationExit(scope_, engine_.device()); }
 
 void MenuFrame::playClick() { engine_.audio().play(click_); }
 
@@ -177,16 +173,24 @@ void MenuFrame::removeMainObjects() {
   mainPicture_ = {};
 }
 
-void MenuFrame::clean() {
-  scope_.cancelSystemListeners();
+void MenuFrame::release() {
+  scope_.cancel(systemListener_);
   engine_.audio().stopAll();
   engine_.audio().dispose(click_);
   click_ = {};
-  scope_.cancelTimers();
+  scope_.cancel(collectionTimer_);
+}
+
+void MenuFrame::forgetObjects() {
   sky_ = {};
   cabinetFront_ = {};
   mainPicture_ = {};
   blackCover_ = {};
+}
+
+void MenuFrame::clean() {
+  release();
+  forgetObjects();
 }
 
 }  // namespace tiltwick::screens

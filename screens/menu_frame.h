@@ -17,6 +17,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/watch.h"
 #include "engine/ui/image_button.h"
+#include "libs/menu_kit/menu_button.h"
 
 namespace tiltwick::screens {
 
@@ -29,19 +30,11 @@ enum class ButtonAction {
   none,       // decoration: shows its pressed picture while held, nothing else
 };
 
-// One row of a screen's button table: the button's look, its place and what it does.
+// One row of a screen's button table: the button's look and place, and what it does.
 struct MenuButton {
-  std::string_view id;
-  std::string_view normalPicture;
-  std::string_view pressedPicture;
-  float width = 0, height = 0;
-  float pressedAlpha = 1;
-  std::string_view text;  // empty for a picture-only button
-  float textSize = 20;
-  engine::Color textColor{255, 255, 255, 255};
-  engine::Point centre;
+  libs::MenuButtonLook look{};
   ButtonAction action = ButtonAction::none;
-  std::string_view target;  // the scene a leave asks for
+  std::string_view target{};  // the scene a leave asks for
 };
 
 // The third button of the standard row: help on the title screens, home on every other screen.
@@ -54,8 +47,7 @@ std::array<MenuButton, 7> standardButtonRow(ThirdButton third, std::string_view 
 class MenuFrame {
  public:
   static constexpr double kCollectionPeriodMs = 1000;
-  static constexpr const char* kClickSound = "sound-buttonpress-2.wav";
-  static constexpr const char* kFont = "DroidSans-Bold";
+  static constexpr const char* kClickSound = libs::kMenuClickSound;
 
   // Builds nothing yet; `root` is the screen's root group and `scope` the screen's own, through
   // which the collection timer and the exit listener are scheduled. Both must outlive the frame.
@@ -74,6 +66,9 @@ class MenuFrame {
   // The sky over the content area, then the top, bottom, left and right bleeds around it.
   void buildSkyAndBleeds();
   void buildCabinetFront();
+  // The steps every screen with the whole frame begins with: runCollection, startCollectionTimer,
+  // loadClickSound, buildSkyAndBleeds, buildCabinetFront.
+  void openFrame();
   // A button made from its row, its handler wired to the row's action, put on top of `group`.
   engine::ImageButton* addButton(engine::Group& group, const MenuButton& button);
   // Every row in order, into the root group.
@@ -91,9 +86,12 @@ class MenuFrame {
   // for sceneName with a crossfade. Only the visit's first leave does anything.
   void leaveScreen(const std::string& sceneName);
 
-  // clean, in its order: the exit listener, all audio, the click sound, then the screen's
-  // millisecond timers newest first (the collection timer, then any the screen set before it),
-  // and last the frame forgets its objects (they go with the root group).
+  // The frame's first four clean steps, in their order: the exit listener, all audio, the click
+  // sound, the collection timer.
+  void release();
+  // The last clean step: the frame forgets its objects (they go with the root group).
+  void forgetObjects();
+  // A screen that adds no clean steps of its own: release, then forgetObjects.
   void clean();
 
   // Read by tests.

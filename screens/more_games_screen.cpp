@@ -15,8 +15,12 @@ constexpr float kBannerWidth = 600, kBannerHeight = 90;
 // Top edges 96 points apart: the tenth banner ends at 954, above Close at 964.
 constexpr float kBannerPitch = 96;
 
-constexpr MenuButton kCloseButton{"closeButton", "button-up.png", "button-over.png", 280, 50, 1, "Close", 22,
-                                  Color{255, 255, 255, 255}, Point{300, 989}, ButtonAction::none, sceneName(SceneId::title)};
+// The wide button's look with a larger label.
+constexpr libs::MenuButtonLook kCloseButton = [] {
+  libs::MenuButtonLook look = libs::wideButton("closeButton", "Close", {300, 989});
+  look.textSize = 22;
+  return look;
+}();
 
 }  // namespace
 
@@ -59,7 +63,7 @@ void MoreGamesScreen::createBanners() {
 }
 
 void MoreGamesScreen::createCloseButton() {
-  ImageButton* close = frame_.addButton(view(), kCloseButton);
+  ImageButton* close = libs::addMenuButton(view(), kCloseButton);
   close->onRelease = [this](const ButtonEvent&) { onCloseRelease(); };
 }
 

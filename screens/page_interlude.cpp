@@ -25,10 +25,7 @@ void PageInterlude::onInterludeTimer() {
   engine_.scenes().gotoScene(targetPage_, Effect::crossfade);
 }
 
-void PageInterlude::clean() {
-  interludeTimer_.cancel();
-  interludeTimer_ = {};
-}
+void PageInterlude::clean() { scope().cancel(interludeTimer_); }
 
 void registerPageInterludes(Engine& engine) {
   for (const LevelPageRow& row : kPages) {

@@ -12,11 +12,7 @@ TitleScreen::TitleScreen(Engine& engine, libs::SharedState& shared)
     : Scene(engine.schedulers()), shared_(shared), frame_(engine, view(), scope()) {
   view().setPosition(0, 0);
   scheduleRatingOffer();
-  frame_.runCollection();
-  frame_.startCollectionTimer();
-  frame_.loadClickSound();
-  frame_.buildSkyAndBleeds();
-  frame_.buildCabinetFront();
+  frame_.openFrame();
   createLogo();
   frame_.buildButtons(standardButtonRow(ThirdButton::help, sceneName(SceneId::levelPage1)));
 }
@@ -44,8 +40,10 @@ void TitleScreen::createLogo() {
 }
 
 void TitleScreen::clean() {
-  // The frame's timer cancel takes the pending rating offer too, after the collection timer.
-  frame_.clean();
+  frame_.release();
+  // An offer not yet made in this visit is not made.
+  scope().cancel(ratingOffer_);
+  frame_.forgetObjects();
   logo_ = {};
 }
 

@@ -1,5 +1,6 @@
 #include "table/menu_overlay.h"
 
+#include "libs/menu_kit/menu_button.h"
 #include "table/scene_catalogue.h"
 #include "table/sprite_sheet1.h"
 
@@ -8,10 +9,6 @@ namespace tiltwick::table {
 using namespace engine;
 
 namespace {
-
-constexpr const char* kButtonFont = "DroidSans-Bold";
-constexpr float kButtonTextSize = 20;
-constexpr Color kButtonTextColor{255, 255, 255, 255};
 
 // Covers x 16 to 585 and y 340 to 800; black at 150 of 255, so the table shows through.
 constexpr float kPanelLeft = 16, kPanelTop = 340, kPanelWidth = 569, kPanelHeight = 460;
@@ -23,56 +20,31 @@ constexpr Point kBannerCentre{300, 435};
 constexpr std::array<const char*, 4> kBannerFrames{"main-menu-text", "game-over-complete", "game-over-failed",
                                                     "game-over-new-high-score-text"};
 
-struct ButtonLook {
-  const char* id;
-  const char* normalPicture;
-  const char* pressedPicture;
-  float width, height;
-  float pressedAlpha;
-  const char* text;  // "" for a picture-only button
-  Point centre;
-};
-
 struct OverlayButton {
-  ButtonLook look;
+  libs::MenuButtonLook look;
   MenuOverlay::Action action;
 };
 
 // In stacking order, bottom to top; the picture-only buttons dim their own picture while held.
 using Action = MenuOverlay::Action;
+using libs::iconButton;
+using libs::wideButton;
 constexpr std::array<OverlayButton, 7> kButtons{{
-    {{"replayButton", "button-up.png", "button-over.png", 280, 50, 1, "REPLAY", {300, 540}}, Action::replay},
-    {{"editButton", "button-up.png", "button-over.png", 280, 50, 1, "EDIT LEVEL", {300, 590}}, Action::editLevel},
-    {{"gamesButton", "button-up.png", "button-over.png", 280, 50, 1, "LEVELS", {300, 640}}, Action::levels},
-    {{"moreGamesButton", "button-up.png", "button-over.png", 280, 50, 1, "MORE GAMES", {300, 690}},
-     Action::moreGames},
-    {{"mainScreenButton", "button-home.png", "button-home.png", 50, 50, 0.5f, "", {300, 750}}, Action::mainScreen},
-    {{"soundOnButton", "button-sound-on.png", "button-sound-on.png", 50, 50, 0.5f, "", {380, 750}},
-     Action::soundOn},
-    {{"soundOffButton", "button-sound-off.png", "button-sound-off.png", 50, 50, 0.5f, "", {220, 750}},
-     Action::soundOff},
+    {wideButton("replayButton", "REPLAY", {300, 540}), Action::replay},
+    {wideButton("editButton", "EDIT LEVEL", {300, 590}), Action::editLevel},
+    {wideButton("gamesButton", "LEVELS", {300, 640}), Action::levels},
+    {wideButton("moreGamesButton", "MORE GAMES", {300, 690}), Action::moreGames},
+    {iconButton("mainScreenButton", "button-home.png", {300, 750}), Action::mainScreen},
+    {iconButton("soundOnButton", "button-sound-on.png", {380, 750}), Action::soundOn},
+    {iconButton("soundOffButton", "button-sound-off.png", {220, 750}), Action::soundOff},
 }};
 
 // It sits in the HUD, outside the overlay, so it can be pressed while the overlay is shown.
-constexpr ButtonLook kMenuButton{"menuButton", "menu-button-up.png", "menu-button-over.png", 80, 60, 1, "", {550, 68}};
-
-ImageButton* addButton(Group& group, const ButtonLook& look) {
-  ImageButtonDef def;
-  def.normalImage = look.normalPicture;
-  def.pressedImage = look.pressedPicture;
-  def.width = look.width;
-  def.height = look.height;
-  def.pressedAlpha = look.pressedAlpha;
-  def.text = look.text;
-  def.font = kButtonFont;
-  def.fontSize = kButtonTextSize;
-  def.textColor = kButtonTextColor;
-  def.id = std::string(look.id);
-  auto* button = group.add<ImageButton>(def);
-  button->name = look.id;
-  button->setPosition(look.centre.x, look.centre.y);
-  return button;
-}
+constexpr libs::MenuButtonLook kMenuButton{.id = "menuButton",
+                                           .normalPicture = "menu-button-up.png",
+                                           .pressedPicture = "menu-button-over.png",
+                                           .size = {80, 60},
+                                           .centre = {550, 68}};
 
 std::size_t indexOf(OverlayBanner banner) { return static_cast<std::size_t>(banner); }
 
@@ -115,7 +87,7 @@ void MenuOverlay::buildBanners(Group& group) {
 void MenuOverlay::buildButtons(Group& group) {
   static_assert(kButtons.size() == kButtonCount);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    ImageButton* button = addButton(group, kButtons[i].look);
+    ImageButton* button = libs::addMenuButton(group, kButtons[i].look);
     const Action action = kButtons[i].action;
     button->onRelease = [this, action](const ButtonEvent&) { act(action); };
     button->setEnabled(inputEnabled_);
@@ -125,7 +97,7 @@ void MenuOverlay::buildButtons(Group& group) {
 
 ImageButton& MenuOverlay::addMenuButton(Group& levelGroup) {
   if (ImageButton* existing = menuButton_.get()) return *existing;
-  ImageButton* button = addButton(levelGroup, kMenuButton);
+  ImageButton* button = libs::addMenuButton(levelGroup, kMenuButton);
   button->onRelease = [this](const ButtonEvent&) { onMenuButtonRelease(); };
   button->setEnabled(inputEnabled_);
   menuButton_ = button;
@@ -163,12 +135,8 @@ void MenuOverlay::act(Action action) {
       leaveFor(sceneName(SceneId::title));
       break;
     case Action::soundOn:
-      // Louder first, so that this click is heard at full volume.
-      engine_.audio().setMasterVolume(1);
-      playClick();
-      break;
     case Action::soundOff:
-      engine_.audio().setMasterVolume(0);
+      libs::switchSound(engine_.audio(), click_, action == Action::soundOn);
       break;
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/watch.h"
 #include "engine/ui/image_button.h"
+#include "libs/menu_kit/menu_button.h"
 #include "table/level_slot.h"
 
 namespace tiltwick::table {
@@ -25,7 +26,7 @@ class MenuOverlay {
   // What each overlay button does when released.
   enum class Action { replay, editLevel, levels, moreGames, mainScreen, soundOn, soundOff };
 
-  static constexpr const char* kClickSound = "sound-buttonpress-2.wav";
+  static constexpr const char* kClickSound = libs::kMenuClickSound;
 
   struct Hooks {
     // Whether the menu button may show or hide the overlay: a game in progress or the editor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "libs/application_exit.h"
 #include "table/table_tuning.h"
 
 namespace tiltwick::table {
@@ -51,7 +52,7 @@ TableScene::TableScene(Engine& engine, libs::SharedState& shared, TableVariant v
   installHandlers();
   setFinalStacking();
   game_->readBestResult();
-  scope().onSystemEvent([this](const SystemEvent& event) { onSystemEvent(event); });
+  libs::quitOnApplicationExit(scope(), engine_.device());
   loadLayout();
 }
 
@@ -274,11 +275,6 @@ void TableScene::onPullTouched() {
 void TableScene::onLayoutChanged(const BlockLayout& layout) {
   state_.blocksPlaced = blockCount(layout);
   game_->onLayoutChanged(formatLayout(layout));
-}
-
-void TableScene::onSystemEvent(const SystemEvent& event) {
-  if (event.type == SystemEventType::applicationExit && engine_.device().environment() == Environment::device)
-    engine_.device().quit();
 }
 
 int TableScene::randomBetween(int low, int high) {

@@ -39,7 +39,6 @@ class TableScene : public engine::Scene {
   void removeObjects2(const std::string& sceneName);
   void mainLoop(const engine::FrameEvent& event);
   void onBallCollision(const engine::physics::Contact& contact);
-  void onSystemEvent(const engine::SystemEvent& event);
   bool gameInProgress() const { return game_->gameInProgress(); }
   // An integer from low to high, the ends half as likely as each value between.
   int randomBetween(int low, int high);
