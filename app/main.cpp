@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "libs/shared_state.h"
 #include "screens/app_config.h"
-#include "screens/second_network_startup.h"
+#include "screens/second_network/second_network_startup.h"
 #include "screens/startup.h"
 #include "table/scene_catalogue.h"
 

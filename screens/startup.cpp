@@ -10,7 +10,7 @@
 #include "libs/ads/ads_lib.h"
 #include "libs/immersive_mode.h"
 #include "libs/rate_app/rate_app_lib.h"
-#include "screens/earlier_title_screen.h"
+#include "screens/earlier_title/earlier_title_screen.h"
 #include "screens/help_screen.h"
 #include "screens/level_loader.h"
 #include "screens/level_page.h"

@@ -16,7 +16,7 @@ class Group;
 namespace tiltwick::screens {
 
 // The start-up's steps, in the order they run; the last four are the second ad network's start-up's
-// own (second_network_startup.h).
+// own (second_network/second_network_startup.h).
 enum class StartUpStep {
   unbufferConsole,
   hideStatusBar,

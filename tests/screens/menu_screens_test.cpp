@@ -1,7 +1,7 @@
 // The title, help and more-games screens entered from the real start-up and worked by touches.
 #include <gtest/gtest.h>
 
-#include "screens/earlier_title_screen.h"
+#include "screens/earlier_title/earlier_title_screen.h"
 #include "screens/help_screen.h"
 #include "screens/more_games_screen.h"
 #include "screens/title_screen.h"

@@ -1,4 +1,4 @@
-#include "screens/earlier_title_screen.h"
+#include "screens/earlier_title/earlier_title_screen.h"
 
 #include "table/scene_catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "screens/second_network_ads.h"
+#include "screens/second_network/second_network_ads.h"
 
 #include "libs/ads/ads_lib.h"
 

@@ -11,9 +11,9 @@
 #include "engine/display/watch.h"
 #include "engine/scene/scene.h"
 #include "libs/shared_state.h"
-#include "screens/earlier_title_packages.h"
+#include "screens/earlier_title/earlier_title_packages.h"
+#include "screens/earlier_title/promotion_panel.h"
 #include "screens/menu_frame.h"
-#include "screens/promotion_panel.h"
 
 namespace tiltwick::screens {
 

@@ -1,7 +1,7 @@
 // The earlier title screen, "main-screen-old1", entered by name from the real start-up: where its
 // promotion panel rests on screens of three shapes, the tab's slides, the adverts and icons, and
 // what its clean cancels.
-#include "screens/earlier_title_screen.h"
+#include "screens/earlier_title/earlier_title_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "screens/second_network_startup.h"
+#include "screens/second_network/second_network_startup.h"
 
 #include <string>
 
 #include "engine/core/engine.h"
-#include "screens/second_ad_network_settings.h"
+#include "screens/second_network/second_ad_network_settings.h"
 
 namespace tiltwick::screens {
 

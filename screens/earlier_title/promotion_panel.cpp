@@ -1,4 +1,4 @@
-#include "screens/promotion_panel.h"
+#include "screens/earlier_title/promotion_panel.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/earlier_title_packages.h"
+#include "screens/earlier_title/earlier_title_packages.h"
 
 namespace tiltwick::screens {
 

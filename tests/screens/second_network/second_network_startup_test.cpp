@@ -1,7 +1,7 @@
 // The start-up for a second ad network, run in place of the game's own: its steps and what it
 // leaves out, and its ads over the stand-in generic ads interface, frame by frame: the retries
 // 2500 ms after a failure, the give-up at the third failure in a row, the end of an ad.
-#include "screens/second_network_startup.h"
+#include "screens/second_network/second_network_startup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "engine/storage/settings_store.h"
 #include "screens/level_loader.h"
-#include "screens/second_ad_network_settings.h"
+#include "screens/second_network/second_ad_network_settings.h"
 #include "tests/support/harness.h"
 
 namespace tiltwick::screens::test {

@@ -14,8 +14,8 @@
 #include "engine/display/shapes.h"
 #include "engine/display/watch.h"
 #include "engine/services/store_popups.h"
-#include "screens/promotion_list.h"
-#include "screens/tween_manager.h"
+#include "screens/earlier_title/promotion_list.h"
+#include "screens/earlier_title/tween_manager.h"
 
 namespace tiltwick::screens {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/timing/frame_timers.h"
-#include "screens/tween_manager.h"
+#include "screens/earlier_title/tween_manager.h"
 
 namespace tiltwick::screens {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "libs/shared_state.h"
-#include "screens/second_network_ads.h"
+#include "screens/second_network/second_network_ads.h"
 #include "screens/startup.h"
 
 namespace tiltwick::engine {
