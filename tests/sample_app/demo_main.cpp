@@ -4,8 +4,8 @@
 
 #include "engine/automation/app_runner.h"
 #include "engine/core/engine.h"
-#include "tests/demo/demo_scene.h"
-#include "tests/demo/popup_demo.h"
+#include "tests/sample_app/demo_scene.h"
+#include "tests/sample_app/popup_demo.h"
 
 int main(int argc, char** argv) {
   tiltwick::engine::AppInfo app;

@@ -1,4 +1,4 @@
-#include "tests/demo/demo_scene.h"
+#include "tests/sample_app/demo_scene.h"
 
 namespace tiltwick::demo {
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/offscreen_target.h"
 #include "engine/storage/temp_folder.h"
-#include "tests/demo/demo_scene.h"
+#include "tests/sample_app/demo_scene.h"
 #include "tests/support/harness.h"
 #include "tests/support/program_run.h"
 

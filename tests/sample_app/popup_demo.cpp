@@ -1,4 +1,4 @@
-#include "tests/demo/popup_demo.h"
+#include "tests/sample_app/popup_demo.h"
 
 #include <functional>
 #include <memory>
