@@ -81,8 +81,10 @@ void LevelPageScreen::createLevelButtons() {
 void LevelPageScreen::clean() { frame_.clean(); }
 
 void registerLevelPages(Engine& engine) {
-  for (const LevelPageRow& row : kPages)
-    engine.scenes().registerScene(table::sceneName(row.page->scene), [&engine, &row] { return std::make_unique<LevelPageScreen>(engine, row); });
+  for (const LevelPageRow& row : kPages) {
+    engine.scenes().registerScene(table::sceneName(row.page->scene),
+                                  [&engine, &row] { return std::make_unique<LevelPageScreen>(engine, row); });
+  }
 }
 
 }  // namespace tiltwick::screens
