@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/audio/audio.h"
-#include "engine/display/geometry.h"
 #include "engine/display/display_object.h"
+#include "engine/display/geometry.h"
 #include "engine/ui/image_button.h"
 
 namespace tiltwick::libs {
