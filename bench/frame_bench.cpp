@@ -16,17 +16,16 @@ namespace tiltwick::bench {
 namespace {
 
 // Long enough for the emitters to reach the particle count they keep up from then on, so every
-// benchmark here measures the same busy table.
+// benchmark here measures the same table from one frame to the next.
 constexpr int warmUpFrames = 150;
 // The headless view's size; a window is given the same, so both fill as many pixels.
 constexpr int viewWidth = 768, viewHeight = 1136;
 
-void runFrames(benchmark::State& state, TableInPlay& table, unsigned& seed) {
+void runFrames(benchmark::State& state, TableInPlay& table, unsigned& seed,
+               Effects effects = Effects::all) {
   const std::size_t bodies = table.engine().physics().bodyCount();
   for (auto _ : state) {
-    table.startEveryEffect();
-    table.keepBallInFlight(seed);
-    table.engine().runFrame();
+    table.playFrame(seed, effects);
     table.engine().draw();
   }
   if (table.engine().physics().bodyCount() != bodies)
@@ -43,6 +42,16 @@ void frame(benchmark::State& state) {
   runFrames(state, table, seed);
 }
 BENCHMARK(frame)->Arg(0)->Arg(45)->Arg(90)->Arg(179)->Unit(benchmark::kMillisecond);
+
+// The same table as it is played: only the emitters the game starts itself (the trail behind a
+// fast ball; the stars' dust waits for a new best) and a block's sparks every so often.
+void frame_play(benchmark::State& state) {
+  TableInPlay table(static_cast<int>(state.range(0)));
+  unsigned seed = 7;
+  table.warmUp(seed, warmUpFrames, Effects::asPlayed);
+  runFrames(state, table, seed, Effects::asPlayed);
+}
+BENCHMARK(frame_play)->Arg(179)->Unit(benchmark::kMillisecond);
 
 // The same frame in a 768 × 1136 window on the video driver the environment picks (bench/run
 // runs it on dummy and on x11), drawn by the renderer the argument names and handed to the window.

@@ -1,11 +1,14 @@
 #include "bench/table_bench_setup.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "level-slots/level_slots.h"
 #include "table/block_layout.h"
+#include "table/placed_blocks.h"
 
 namespace tiltwick::bench {
 namespace {
@@ -86,14 +89,29 @@ void TableInPlay::keepBallInFlight(unsigned& seed) {
   ball->setLinearVelocity(static_cast<float>(seed % 600) - 300.0f, -600);
 }
 
-void TableInPlay::warmUp(unsigned& seed, int frames) {
+void TableInPlay::burstAtABlock(unsigned& seed) {
+  const std::vector<table::PlacedBlock*> blocks = scene().placedBlocks().blocks();
+  if (blocks.empty()) return;
+  seed = seed * 1664525u + 1013904223u;
+  const table::PlacedBlock& block = *blocks[seed % blocks.size()];
+  scene().effects().burstAt(block.x(), block.y(),
+                            {static_cast<std::uint8_t>(block.r), static_cast<std::uint8_t>(block.g),
+                             static_cast<std::uint8_t>(block.b), 255});
+}
+
+void TableInPlay::playFrame(unsigned& seed, Effects effects) {
+  if (effects == Effects::all) startEveryEffect();
+  else if (++framesPlayed_ % framesPerHit == 0) burstAtABlock(seed);
+  keepBallInFlight(seed);
+  engine_->runFrame();
+}
+
+void TableInPlay::warmUp(unsigned& seed, int frames, Effects effects) {
   enterTable();
   startPlay();
   for (int i = 0; i < frames; ++i) {
-    startEveryEffect();
-    keepBallInFlight(seed);
-    engine_->runFrame();
-    if (i + 3 >= frames) engine_->draw();
+    playFrame(seed, effects);
+    engine_->draw();
   }
 }
 
