@@ -54,10 +54,56 @@ void Compositor::setTarget(PixelView target) {
                                      reinterpret_cast<std::uint32_t*>(target.pixels), target.pitch);
   if (target_) bounds_ = clip_ = {0, 0, target.width, target.height};
   canvas_ = PixelCanvas(target);
+  view_ = target;
+}
+
+void Compositor::beginFrame() {
+  if (target_) layer_.beginFrame(view_);
+}
+
+void Compositor::endFrame() {
+  if (target_) act(layer_.endFrame());
+}
+
+bool Compositor::layered(const LayerDraw& draw, bool keepable) {
+  const StaticLayer::Step step = layer_.next(draw, keepable);
+  if (step == StaticLayer::Step::skip) return true;
+  act(step);
+  return false;
+}
+
+void Compositor::act(StaticLayer::Step step) {
+  switch (step) {
+    case StaticLayer::Step::skip:
+    case StaticLayer::Step::draw: break;
+    case StaticLayer::Step::restoreFirst: layer_.restore(); break;
+    case StaticLayer::Step::keepFirst: layer_.keep(); break;
+    case StaticLayer::Step::replayFirst:
+      for (const LayerDraw& draw : layer_.replay()) paint(draw);
+      if (layer_.held() > 0) layer_.keep();
+      break;
+  }
+}
+
+void Compositor::paint(const LayerDraw& draw) {
+  switch (draw.kind) {
+    case LayerDraw::Kind::clip: applyClip(draw.box); break;
+    case LayerDraw::Kind::fill: paintFill(draw.box, draw.color, draw.over); break;
+    case LayerDraw::Kind::picture:
+      paintPicture({draw.image, draw.opaque, draw.file}, draw.toPixels, draw.size, draw.part, draw.color,
+                   draw.blend);
+      break;
+  }
 }
 
 void Compositor::setClip(PixelRect clip) {
   if (!target_) return;
+  // A clip is state, not pixels: set even when the layer holds it.
+  layered({.kind = LayerDraw::Kind::clip, .box = clip}, true);
+  applyClip(clip);
+}
+
+void Compositor::applyClip(PixelRect clip) {
   clip_ = intersect(clip, bounds_);
   pixman_region32_t region;
   pixman_region32_init_rect(&region, clip_.x, clip_.y, static_cast<unsigned>(clip_.width),
@@ -70,11 +116,16 @@ void Compositor::setClip(PixelRect clip) {
 void Compositor::fill(PixelRect box, Color color) {
   const PixelRect area = intersect(box, clip_);
   if (!target_ || empty(area)) return;
+  if (layered({.kind = LayerDraw::Kind::fill, .box = area, .color = color}, true)) return;
+  paintFill(area, color, false);
+}
+
+void Compositor::paintFill(PixelRect area, Color color, bool over) {
   const pixman_color_t c = premultiplied(color);
   const pixman_rectangle16_t rect{static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
                                   static_cast<std::uint16_t>(area.width),
                                   static_cast<std::uint16_t>(area.height)};
-  pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &c, 1, &rect);
+  pixman_image_fill_rectangles(over ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, target_, &c, 1, &rect);
 }
 
 pixman_image_t* Compositor::alphaMask(std::uint8_t alpha) {
@@ -149,12 +200,26 @@ pixman_image_t* Compositor::shrunkCopy(const Source& source, const SourcePart& p
       return;
     early_.begin(key, {picture.at(key.source.x, key.source.y), key.source.w, key.source.h, picture.pitch});
   };
-  return shrunk_.find(key, make, begin);
+  pixman_image_t* copy = shrunk_.find(key, make, begin);
+  if (!copy) unsettled_ = true;
+  return copy;
 }
 
 void Compositor::drawPicture(const Source& source, const Affine& toPixels, Size size,
                              SourcePart part, Color tint, Blend blend) {
   if (!target_ || tint.a == 0 || part.right <= part.left || part.bottom <= part.top) return;
+  const LayerDraw draw{.kind = LayerDraw::Kind::picture, .color = tint, .image = source.image,
+                       .opaque = source.opaque, .file = source.file, .toPixels = toPixels, .size = size,
+                       .part = part, .blend = blend};
+  // Text lines come and go from their cache, so only pictures can be held.
+  if (layered(draw, source.file != nullptr)) return;
+  unsettled_ = false;
+  paintPicture(source, toPixels, size, part, tint, blend);
+  if (unsettled_) layer_.unsettled();
+}
+
+void Compositor::paintPicture(const Source& source, const Affine& toPixels, Size size, SourcePart part,
+                              Color tint, Blend blend) {
   if (copyOnWholePixels(source, toPixels, size, part, tint, blend)) return;
   mapTurned(source, toPixels, size, part, tint, blend);
 }

@@ -22,6 +22,7 @@
 #include "engine/render/pixel_canvas.h"
 #include "engine/render/shape_masks.h"
 #include "engine/render/shrunk_copy_cache.h"
+#include "engine/render/static_layer.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/visible_box.h"
 
@@ -49,6 +50,10 @@ class Compositor final : public Painter {
   void setClip(PixelRect clip);
   // Every pixel of `box` (inside the clip) becomes `color`, alpha and all.
   void fill(PixelRect box, Color color);
+  // Between the two, the draws a frame starts with are kept as pixels while they stay as the
+  // last frame's (see static_layer.h); draws outside a frame are simply made.
+  void beginFrame();
+  void endFrame();
 
   void drawImage(const std::string& file, const Affine& toPixels, Size size,
                  const ImageRegion* region, Color tint, float alpha, Blend blend) override;
@@ -70,6 +75,7 @@ class Compositor final : public Painter {
   // The copies begun at a picture's first sighting, for its second.
   const BackgroundShrinks& copiesBegun() const { return early_; }
   const ShapeMasks& shapeMasks() const { return shapes_; }
+  const StaticLayer& staticLayer() const { return layer_; }
 
  private:
   // What a draw takes from its picture.
@@ -82,6 +88,16 @@ class Compositor final : public Painter {
   // `toPixels`, multiplied by `tint` (its alpha included).
   void drawPicture(const Source& source, const Affine& toPixels, Size size, SourcePart part,
                    Color tint, Blend blend);
+  void paintPicture(const Source& source, const Affine& toPixels, Size size, SourcePart part,
+                    Color tint, Blend blend);
+  void paintFill(PixelRect area, Color color, bool over);
+  void applyClip(PixelRect clip);
+  // Tells the static layer of the draw at hand and does what it asks first; true when the layer
+  // already holds the draw. Only `keepable` draws can be held.
+  bool layered(const LayerDraw& draw, bool keepable);
+  void act(StaticLayer::Step step);
+  // A draw the layer held, made again.
+  void paint(const LayerDraw& draw);
   // A picture neither turned nor flipped lands on whole pixels: copied unscaled from the picture
   // or its shrunk copy; false for any other placement.
   bool copyOnWholePixels(const Source& source, const Affine& toPixels, Size size, SourcePart part,
@@ -102,6 +118,9 @@ class Compositor final : public Painter {
   AssetLibrary& assets_;
   pixman_image_t* target_ = nullptr;
   PixelCanvas canvas_{PixelView{}};
+  PixelView view_;
+  StaticLayer layer_;
+  bool unsettled_ = false;  // the draw at hand needed a shrunk copy not made yet
   PixelRect bounds_, clip_;
   TextCache text_;
   ShapeMasks shapes_;

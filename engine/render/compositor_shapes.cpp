@@ -10,6 +10,8 @@ namespace tiltwick::engine {
 
 void Compositor::drawMask(const ShapeMask* mask, Color color, float alpha) {
   if (!mask || !target_) return;
+  // Masks are dropped and made again as their cache fills: never held by the static layer.
+  layered({.kind = LayerDraw::Kind::picture, .image = mask->image}, false);
   color.a = alphaByte(alpha);
   const pixman_color_t c = premultiplied(color);
   pixman_image_t* solid = pixman_image_create_solid_fill(&c);
@@ -29,11 +31,9 @@ void Compositor::fillRect(const Affine& toPixels, Size size, Color fill, float a
   fill.a = alphaByte(alpha);
   const PixelRect area = intersect(box, clip_);
   if (area.width <= 0 || area.height <= 0) return;
-  const pixman_color_t c = premultiplied(fill);
-  const pixman_rectangle16_t rect{static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
-                                  static_cast<std::uint16_t>(area.width),
-                                  static_cast<std::uint16_t>(area.height)};
-  pixman_image_fill_rectangles(fill.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_, &c, 1, &rect);
+  const bool over = fill.a != 255;
+  if (layered({.kind = LayerDraw::Kind::fill, .box = area, .color = fill, .over = over}, true)) return;
+  paintFill(area, fill, over);
 }
 
 void Compositor::strokeRect(const Affine& toPixels, Size size, float width, Color stroke,

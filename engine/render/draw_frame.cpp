@@ -17,10 +17,12 @@ void drawTreeInto(SDL_Renderer* renderer, SdlPainter& painter, const Letterbox& 
 
 void composeFrame(Compositor& compositor, const Letterbox& box, const Group& root, Color clear) {
   const PixelRect whole{0, 0, box.pixelWidth, box.pixelHeight};
+  compositor.beginFrame();
   compositor.setClip(whole);
   compositor.fill(whole, clear);
-  if (whole.width <= 0 || whole.height <= 0) return;  // a minimised window: nothing to show
-  root.draw(compositor, box.contentToPixels(), 1.0f);
+  // A minimised window has nothing to show.
+  if (whole.width > 0 && whole.height > 0) root.draw(compositor, box.contentToPixels(), 1.0f);
+  compositor.endFrame();
 }
 
 }  // namespace tiltwick::engine
