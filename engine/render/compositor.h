@@ -9,8 +9,9 @@
 // pixels in a twentieth of the time (a full-screen copy made on a scene's second frame took 20–30
 // ms through pixman and dropped that frame), begun on another thread at their first sighting.
 // Turned, flipped or off-grid pictures are mapped by our own canvas instead: pixman filters those
-// in its generic path, about 12 ns a pixel against our canvas's 3 (a busy table frame took twice
-// as long, and a hundred times as long with pixman's averaging filter per frame).
+// in its generic path, about 12 ns a pixel against our canvas's 5–7 (a busy table frame took twice
+// as long, and a hundred times as long with pixman's averaging filter per frame). A frame's
+// unchanging start is restored from a static layer instead of drawn again.
 #include <array>
 #include <cstdint>
 
