@@ -40,20 +40,22 @@ class StaticLayerTest : public RenderFixture {
   }
 
   std::size_t held() const { return target->painter().staticLayer().held(); }
+
+  Image* sky() { return place("sky.png", 768, 1136, 300, 512); }
+  Image* place(const char* file, float width, float height, float x, float y) {
+    Image* image = root.add<Image>(file, width, height);
+    image->setPosition(x, y);
+    return image;
+  }
 };
 
 TEST_F(StaticLayerTest, EveryFrameIsWhatDrawingItAfreshGives) {
-  Image* sky = root.add<Image>("sky.png", 768, 1136);
-  sky->setPosition(300, 512);
-  Image* early = root.add<Image>("soft.png", 60, 40);
-  early->setPosition(100, 100);
-  Image* flipper = root.add<Image>("soft.png", 60, 40);
-  flipper->setPosition(200, 700);
+  Image* sky = this->sky();
+  Image* early = place("soft.png", 60, 40, 100, 100);
+  Image* flipper = place("soft.png", 60, 40, 200, 700);
   flipper->setRotation(-20);
-  Image* ball = root.add<Image>("soft.png", 60, 40);
-  ball->setPosition(300, 400);
-  Image* late = root.add<Image>("soft.png", 60, 40);
-  late->setPosition(420, 600);
+  Image* ball = place("soft.png", 60, 40, 300, 400);
+  Image* late = place("soft.png", 60, 40, 420, 600);
   late->setRotation(33);
 
   struct Step {
@@ -95,11 +97,9 @@ TEST_F(StaticLayerTest, EveryFrameIsWhatDrawingItAfreshGives) {
 }
 
 TEST_F(StaticLayerTest, TheLayerEndsWhereFramesPart) {
-  Image* sky = root.add<Image>("sky.png", 768, 1136);
-  sky->setPosition(300, 512);
-  Image* still = root.add<Image>("soft.png", 60, 40);
-  still->setPosition(100, 100);
-  Image* moving = root.add<Image>("soft.png", 60, 40);
+  sky();
+  Image* still = place("soft.png", 60, 40, 100, 100);
+  Image* moving = place("soft.png", 60, 40, 0, 0);
   draw();
   EXPECT_EQ(held(), 0u) << "nothing to compare the first frame with";
   moving->setPosition(200, 200);
