@@ -138,11 +138,20 @@ pixman_image_t* Compositor::alphaMask(std::uint8_t alpha) {
 }
 
 void Compositor::composite(pixman_image_t* image, int sx, int sy, PixelRect to, Color tint,
-                           Blend blend, bool opaque) {
+                           Blend blend, bool opaque, const VisibleRuns* runs, SDL_Point origin) {
   if (empty(to)) return;
   const auto draw = [&](pixman_op_t op, pixman_image_t* mask) {
-    pixman_image_composite32(op, image, mask, target_, sx, sy, 0, 0, to.x, to.y, to.width,
-                             to.height);
+    if (!runs || op == PIXMAN_OP_SRC) {
+      pixman_image_composite32(op, image, mask, target_, sx, sy, 0, 0, to.x, to.y, to.width,
+                               to.height);
+      return;
+    }
+    // Clear pixels leave the target as it is under every other way of drawing.
+    forEachVisible(*runs, {sx - origin.x, sy - origin.y, to.width, to.height}, [&](PixelRect part) {
+      const int x = part.x + origin.x, y = part.y + origin.y;
+      pixman_image_composite32(op, image, mask, target_, x, y, 0, 0, to.x + x - sx, to.y + y - sy,
+                               part.width, part.height);
+    });
   };
   pixman_image_t* faint = tint.a == 255 ? nullptr : alphaMask(tint.a);
   if (plain(tint)) {
@@ -181,9 +190,23 @@ bool Compositor::copyOnWholePixels(const Source& source, const Affine& toPixels,
   }
   setUnscaled(image);
   const PixelRect to = intersect(box, clip_);
-
-  composite(image, sx + to.x - box.x, sy + to.y - box.y, to, tint, blend, source.opaque);
+  const SDL_Point origin{sx, sy};
+  const VisibleRuns* runs = source.opaque || !source.file
+                                ? nullptr
+                                : runsOf(image, {*source.file, pixels, box.width, box.height}, origin);
+  composite(image, sx + to.x - box.x, sy + to.y - box.y, to, tint, blend, source.opaque, runs, origin);
   return true;
+}
+
+const VisibleRuns* Compositor::runsOf(pixman_image_t* image, const ScaledPictureKey& key, SDL_Point origin) {
+  // Smaller pictures are mostly what they show, and a few pixman calls would cost more than they save.
+  constexpr int runsFrom = 256 * 256;
+  if (key.width * key.height < runsFrom) return nullptr;
+  const auto found = runs_.find(key);
+  if (found != runs_.end()) return &found->second;
+  const PixelView pixels = viewOf(image);
+  const PixelView part{pixels.at(origin.x, origin.y), key.width, key.height, pixels.pitch};
+  return &runs_.emplace(key, visibleRuns(part)).first->second;
 }
 
 pixman_image_t* Compositor::shrunkCopy(const Source& source, const SourcePart& part,

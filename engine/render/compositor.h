@@ -13,6 +13,7 @@
 // as long, and a hundred times as long with pixman's averaging filter per frame). A frame's
 // unchanging start is restored from a static layer instead of drawn again.
 #include <array>
+#include <map>
 #include <cstdint>
 
 #include "engine/display/painter.h"
@@ -110,8 +111,12 @@ class Compositor final : public Painter {
   // The copy of `part` of the picture at key's size: made (or taken from the background) on its
   // second sighting, begun in the background on its first when it shrinks by blocks.
   pixman_image_t* shrunkCopy(const Source& source, const SourcePart& part, const ScaledPictureKey& key);
+  // `image` from (sx, sy) onto `to`; given `runs` (of the image's pixels from `origin` on),
+  // only where they show.
   void composite(pixman_image_t* image, int sx, int sy, PixelRect to, Color tint, Blend blend,
-                 bool opaque);
+                 bool opaque, const VisibleRuns* runs = nullptr, SDL_Point origin = {});
+  // The runs of a large see-through copy onto whole pixels, found once; nullptr for small ones.
+  const VisibleRuns* runsOf(pixman_image_t* image, const ScaledPictureKey& key, SDL_Point origin);
   // The shape's coverage filled with one colour.
   void drawMask(const ShapeMask* mask, Color color, float alpha);
   pixman_image_t* alphaMask(std::uint8_t alpha);
@@ -126,6 +131,7 @@ class Compositor final : public Painter {
   TextCache text_;
   ShapeMasks shapes_;
   VisibleBoxes visible_;
+  std::map<ScaledPictureKey, VisibleRuns> runs_;  // for pictures of at least runsFrom pixels
   ShrunkCopyCache<pixman_image_t*> shrunk_;
   std::array<pixman_image_t*, 256> alphaMasks_{};  // made on first use
   BackgroundShrinks early_;  // last, so it is gone (its threads done) before what they read

@@ -42,6 +42,31 @@ PixelRect shrunkBox(PixelRect box, const SDL_Rect& from, int width, int height) 
   return intersect({left, top, right - left, bottom - top}, {0, 0, width, height});
 }
 
+VisibleRuns visibleRuns(const PixelView& pixels, int tile) {
+  VisibleRuns runs;
+  runs.tile = tile;
+  const int columns = (pixels.width + tile - 1) / tile;
+  for (int top = 0; top < pixels.height; top += tile) {
+    std::vector<bool> shows(static_cast<std::size_t>(columns), false);
+    for (int y = top; y < std::min(pixels.height, top + tile); ++y) {
+      const std::uint8_t* row = pixels.at(0, y);
+      for (int x = 0; x < pixels.width; ++x) {
+        std::uint32_t word;
+        std::memcpy(&word, row + x * 4, 4);
+        if (word != 0) shows[static_cast<std::size_t>(x / tile)] = true;
+      }
+    }
+    auto& spans = runs.rows.emplace_back();
+    for (int c = 0; c < columns; ++c) {
+      if (!shows[static_cast<std::size_t>(c)]) continue;
+      const int first = c * tile;
+      while (c + 1 < columns && shows[static_cast<std::size_t>(c + 1)]) ++c;
+      spans.emplace_back(first, std::min(pixels.width, (c + 1) * tile));
+    }
+  }
+  return runs;
+}
+
 PixelRect VisibleBoxes::of(pixman_image_t* picture) {
   const auto found = boxes_.find(picture);
   if (found != boxes_.end()) return found->second;

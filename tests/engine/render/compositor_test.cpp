@@ -2,6 +2,7 @@
 // turned) must land the same colour for every tint, alpha and blend; shapes are rasterised once;
 // placements gone to infinity draw nothing.
 #include <limits>
+#include <utility>
 
 #include "engine/display/shapes.h"
 #include "tests/engine/render/render_fixture.h"
@@ -118,6 +119,51 @@ TEST_F(CompositorTest, PictureReachingPastTheEdgesIsCutToThem) {
   EXPECT_TRUE(sameColor(target->readPixel(20, 20), blue));
   EXPECT_TRUE(sameColor(target->readPixel(767, 1135), red));
   EXPECT_TRUE(sameColor(target->readPixel(747, 1115), blue));
+}
+
+TEST_F(CompositorTest, ALargeFrameShapedPictureLandsWhereItShowsAndLeavesItsMiddle) {
+  // 400 × 300 pixels, clear but for a border and a dot off the middle: copied, shrunk, tinted,
+  // faint, added and cut by the target's edge, the border and dot land and the middle keeps the
+  // background.
+  writeTestPng(folder.path() / "frame.png", 400, 300, [](int x, int y) {
+    const bool border = x < 40 || x >= 360 || y < 30 || y >= 270;
+    const bool dot = x >= 250 && x < 270 && y >= 140 && y < 160;
+    return border || dot ? Color{255, 255, 255, 255} : Color{0, 0, 0, 0};
+  });
+  struct Case {
+    const char* what;
+    float size;  // drawn at its own size, or shrunk
+    float x;     // where its centre lies
+    Color tint;
+    float alpha;
+    Blend blend;
+  };
+  const Case cases[] = {
+      {"copied", 400, 300, white, 1, Blend::normal},
+      {"shrunk, faint", 320, 300, white, 0.5f, Blend::normal},
+      {"tinted", 400, 300, Color{255, 0, 0, 255}, 1, Blend::normal},
+      {"added", 400, 300, white, 1, Blend::additive},
+      {"cut by the left edge", 400, 0, white, 1, Blend::normal},
+      {"shrunk and cut", 320, 0, Color{0, 255, 0, 255}, 0.7f, Blend::normal},
+  };
+  const Color background{0, 0, 200, 255};
+  for (const Case& c : cases) {
+    root.clear();
+    makeTarget(1);
+    Image* image = root.add<Image>("frame.png", c.size, c.size * 0.75f);
+    image->setPosition(c.x, 400);
+    image->tint = c.tint;
+    image->setAlpha(c.alpha);
+    image->blend = c.blend;
+    draw(background);
+    draw(background);  // the shrunk one now from its copy
+    const float k = c.size / 400;
+    const auto point = [&](float x, float y) { return at(c.x + (x - 200) * k, 400 + (y - 150) * k); };
+    EXPECT_TRUE(colorNear(point(200, 150), background, 0)) << c.what << ": the middle";
+    EXPECT_TRUE(colorNear(point(150, 100), background, 0)) << c.what << ": the middle";
+    for (const auto& [x, y] : {std::pair{380.0f, 150.0f}, {380.0f, 20.0f}, {200.0f, 285.0f}, {260.0f, 150.0f}})
+      EXPECT_FALSE(colorNear(point(x, y), background, 10)) << c.what << " at " << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -94,5 +94,39 @@ TEST(VisibleBox, AShrunkCopyShowsNothingOutsideTheCarriedBox) {
   }
 }
 
+TEST(VisibleBox, RunsCoverEveryShowingPixelAndNothingTwice) {
+  // A frame-shaped picture with specks in its clear middle, tiled unevenly at its right and
+  // bottom: every pixel that shows falls in exactly one visited box of the area asked for.
+  Picture picture(150, 110);
+  for (int y = 0; y < 110; ++y)
+    for (int x = 0; x < 150; ++x)
+      if (x < 9 || x >= 141 || y < 5 || y >= 104 || (x == 70 && y == 50) || (x == 33 && y == 90))
+        picture.set(x, y, 200, 255);
+  const engine::VisibleRuns runs = engine::visibleRuns(picture.view(), 16);
+  const PixelRect areas[] = {{0, 0, 150, 110}, {20, 13, 100, 70}, {140, 100, 10, 10}};
+  for (const PixelRect& area : areas) {
+    std::vector<int> covered(150 * 110, 0);
+    int boxes = 0;
+    engine::forEachVisible(runs, area, [&](PixelRect box) {
+      ++boxes;
+      EXPECT_TRUE(holds(area, box)) << box.x << "," << box.y;
+      for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) ++covered[y * 150 + x];
+    });
+    for (int y = area.y; y < area.y + area.height; ++y)
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        ASSERT_LE(covered[y * 150 + x], 1) << x << "," << y;
+        if (picture.bytes[(y * 150 + x) * 4 + 3] != 0) {
+          ASSERT_EQ(covered[y * 150 + x], 1) << x << "," << y;
+        }
+      }
+    EXPECT_GT(boxes, 0);
+  }
+  // The middle is passed over: far fewer pixels visited than the area holds.
+  int visited = 0;
+  engine::forEachVisible(runs, {0, 0, 150, 110}, [&](PixelRect box) { visited += box.width * box.height; });
+  EXPECT_LT(visited, 150 * 110 / 2);
+}
+
 }  // namespace
 }  // namespace tiltwick::testing
