@@ -92,8 +92,8 @@ TEST_F(StaticLayerTest, EveryFrameIsWhatDrawingItAfreshGives) {
   }
   expectAsDrawnAfresh("settled again");
   expectAsDrawnAfresh("and again, from the layer");
-  // Two clips, the clear and five pictures.
-  EXPECT_EQ(held(), 8u) << "a frame as the last one is held whole";
+  // The clip, the clear and five pictures.
+  EXPECT_EQ(held(), 7u) << "a frame as the last one is held whole";
 }
 
 TEST_F(StaticLayerTest, TheLayerEndsWhereFramesPart) {
