@@ -4,21 +4,22 @@
 
 #include <system_error>
 
-#include "engine/render/block_shrink.h"
+#include "engine/render/picture_shrink.h"
 
 namespace tiltwick::engine {
 namespace {
 
-// Only our own loops run on the thread: pixman's images count their references without locks,
-// so the thread makes an image of its own and touches no other.
-pixman_image_t* shrunkCopy(PixelView from, int width, int height) {
-  pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0);
-  if (!copy) return nullptr;
-  const PixelView to{reinterpret_cast<std::uint8_t*>(pixman_image_get_data(copy)), width, height,
-                     pixman_image_get_stride(copy)};
-  if (shrinkByBlocks(from, to)) return copy;
-  pixman_image_unref(copy);
-  return nullptr;
+// The very copy the frame would make, from images of the thread's own: pixman's images count
+// their references without locks, so the thread wraps the pixels in an image nothing else touches.
+pixman_image_t* shrunkCopy(PixelView from, ScaledPictureKey key) {
+  pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, from.width, from.height,
+                                                     reinterpret_cast<std::uint32_t*>(from.pixels), from.pitch);
+  if (!picture) return nullptr;
+  key.source = {0, 0, from.width, from.height};
+  const SourcePart whole{0, 0, static_cast<float>(from.width), static_cast<float>(from.height)};
+  pixman_image_t* copy = shrinkPicture(picture, whole, key);
+  pixman_image_unref(picture);
+  return copy;
 }
 
 std::int64_t pixelsOf(const ScaledPictureKey& key) { return std::int64_t{key.width} * key.height; }
@@ -32,11 +33,11 @@ BackgroundShrinks::~BackgroundShrinks() {
 
 bool BackgroundShrinks::begin(const ScaledPictureKey& key, const PixelView& from) {
   if (from.empty() || jobs_.contains(key) || pixelsOf(key) > maxPendingPixels) return false;
-  if (!shrinksByBlocks(from.width, from.height, key.width, key.height)) return false;
+  if (key.width <= 0 || key.height <= 0 || key.width > from.width || key.height > from.height) return false;
   while (!jobs_.empty() && (jobs_.size() >= maxPending || pixels_ + pixelsOf(key) > maxPendingPixels))
     letGoOfOldest();
   try {
-    jobs_.emplace(key, Job{std::async(std::launch::async, shrunkCopy, from, key.width, key.height), ++clock_});
+    jobs_.emplace(key, Job{std::async(std::launch::async, shrunkCopy, from, key), ++clock_});
   } catch (const std::system_error&) {
     return false;  // no thread now: the copy is made when it is needed
   }

@@ -1,8 +1,9 @@
 #pragma once
-// Copies shrunk by blocks on threads of their own: begun when a picture is first drawn at a size,
-// taken when it is drawn at that size again, so a scene's second frame does not make its copies
-// itself (a full-screen one is several milliseconds). Taking a copy waits for it when it is not
-// done, so every frame shows the pixels it would show had the copy been made right there.
+// Shrunk copies made on threads of their own, as shrinkPicture makes them: begun when a picture is
+// first drawn at a size, taken when it is drawn at that size again, so a scene's second frame
+// does not make its copies itself (a full-screen one filtered by pixman is 20 to 30 ms). Taking a
+// copy waits for it when it is not done, so every frame shows the pixels it would show had the
+// copy been made right there.
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -29,8 +30,8 @@ class BackgroundShrinks {
   BackgroundShrinks& operator=(const BackgroundShrinks&) = delete;
 
   // Begins the copy of `from` at key.width × key.height; `from`'s pixels must stay as they are
-  // until this is destroyed. False, beginning nothing, for a size that does not shrink by blocks,
-  // a key already begun, a copy larger than all that may be pending, or no thread to be had.
+  // until this is destroyed. False, beginning nothing, for a size larger than `from`, a key
+  // already begun, a copy larger than all that may be pending, or no thread to be had.
   bool begin(const ScaledPictureKey& key, const PixelView& from);
   // The copy begun for `key`, once it is done (nullptr when none was begun or it could not be
   // made); the caller owns it.

@@ -6,8 +6,8 @@
 //
 // pixman does the copies, fills and masks, and makes the shrunk copies with its averaging filter,
 // except halves, quarters and other powers of two: those are block means of our own, the same
-// pixels in a twentieth of the time (a full-screen copy made on a scene's second frame took 20–30
-// ms through pixman and dropped that frame), begun on another thread at their first sighting.
+// pixels in a twentieth of the time. Every copy is begun on another thread at its first sighting
+// (a full-screen copy made on a scene's second frame took 20–30 ms and dropped that frame).
 // Turned, flipped or off-grid pictures are mapped by our own canvas instead: pixman filters those
 // in its generic path, about 12 ns a pixel against our canvas's 5–7 (a busy table frame took twice
 // as long, and a hundred times as long with pixman's averaging filter per frame). A frame's
@@ -109,7 +109,7 @@ class Compositor final : public Painter {
   void mapTurned(const Source& source, const Affine& toPixels, Size size, SourcePart part,
                  Color tint, Blend blend);
   // The copy of `part` of the picture at key's size: made (or taken from the background) on its
-  // second sighting, begun in the background on its first when it shrinks by blocks.
+  // second sighting, begun in the background on its first.
   pixman_image_t* shrunkCopy(const Source& source, const SourcePart& part, const ScaledPictureKey& key);
   // `image` from (sx, sy) onto `to`; given `runs` (of the image's pixels from `origin` on),
   // only where they show.

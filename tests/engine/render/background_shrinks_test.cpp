@@ -1,13 +1,17 @@
 // Copies begun on other threads: taken whole and right, the oldest let go when too many or too
-// large a total are pending, none begun that the blocks cannot make.
+// large a total are pending, none begun that would not shrink.
 #include "engine/render/background_shrinks.h"
 
 #include <gtest/gtest.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/render/picture_shrink.h"
 
 namespace tiltwick::engine::test {
 namespace {
@@ -49,10 +53,36 @@ TEST_F(BackgroundShrinksTest, ATakenCopyIsTheBlockMeanAndIsTakenOnce) {
   EXPECT_EQ(shrinks.pendingPixels(), 0);
 }
 
-TEST_F(BackgroundShrinksTest, OnlyRatiosTheBlocksMakeAreBegun) {
+// Sizes the blocks cannot make are filtered by pixman on the thread, as the frame would filter them.
+TEST_F(BackgroundShrinksTest, AnyShrinkIsBegunAndGivesWhatShrinkingThePictureGives) {
+  for (int x = 0; x < kWidth; ++x) pixels_[5 * kWidth + x] = 0xFF0000FFu;  // a line to filter
+  pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels_.data(), kWidth * 4);
+  const SourcePart whole{0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
   BackgroundShrinks shrinks;
-  EXPECT_FALSE(shrinks.begin(keyFor("p.png", kWidth, kHeight, 21, 16), picture()));  // a third
+  for (const auto& [width, height] : {std::pair{21, 16}, std::pair{48, 30}, std::pair{1, 1}, std::pair{32, 16}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const ScaledPictureKey key = keyFor("p.png", kWidth, kHeight, width, height);
+    ASSERT_TRUE(shrinks.begin(key, picture()));
+    pixman_image_t* copy = shrinks.take(key);
+    pixman_image_t* expected = shrinkPicture(image, whole, key);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(expected, nullptr);
+    for (int y = 0; y < height; ++y)
+      ASSERT_TRUE(std::equal(pixman_image_get_data(copy) + y * pixman_image_get_stride(copy) / 4,
+                             pixman_image_get_data(copy) + y * pixman_image_get_stride(copy) / 4 + width,
+                             pixman_image_get_data(expected) + y * pixman_image_get_stride(expected) / 4))
+          << "row " << y;
+    pixman_image_unref(copy);
+    pixman_image_unref(expected);
+  }
+  pixman_image_unref(image);
+}
+
+TEST_F(BackgroundShrinksTest, NothingIsBegunThatWouldNotShrink) {
+  BackgroundShrinks shrinks;
   EXPECT_FALSE(shrinks.begin(keyFor("p.png", kWidth, kHeight, 128, 64), picture()));  // larger
+  EXPECT_FALSE(shrinks.begin(keyFor("p.png", kWidth, kHeight, 65, 16), picture()));   // wider
+  EXPECT_FALSE(shrinks.begin(keyFor("p.png", kWidth, kHeight, 0, 16), picture()));
   EXPECT_FALSE(shrinks.begin(keyFor("p.png", kWidth, kHeight, 32, 16), PixelView{}));
   EXPECT_EQ(shrinks.pending(), 0u);
 }

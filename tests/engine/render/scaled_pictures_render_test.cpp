@@ -86,21 +86,21 @@ TEST_F(ScaledPicturesRender, ShrunkCopyDrawsWhatTheFirstFrameDrew) {
 
 // A half or a quarter is begun on another thread at its first sighting and taken at its second;
 // other ratios are made on the frame that needs them. The frames show the same either way.
-TEST_F(ScaledPicturesRender, CopiesThatShrinkByBlocksAreBegunAtTheFirstSightingAndTakenAtTheSecond) {
+TEST_F(ScaledPicturesRender, CopiesAreBegunAtTheFirstSightingAndTakenAtTheSecond) {
   writeRamp("ramp.png", 160, 120);
   struct Case {
     const char* what;
     float width, height;
-    std::size_t begunAfterTheFirstFrame;
   };
-  const Case cases[] = {{"half", 80, 60, 1}, {"quarter", 40, 30, 1}, {"uneven", 53, 37, 0}};
+  // Block means, and pixman's filter for a size the blocks cannot make.
+  const Case cases[] = {{"half", 80, 60}, {"quarter", 40, 30}, {"uneven", 53, 37}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     root.clear();
     makeTarget(1);
     root.add<Image>("ramp.png", c.width, c.height)->setPosition(200, 200);
     draw(blue);
-    EXPECT_EQ(target->painter().copiesBegun().pending(), c.begunAfterTheFirstFrame);
+    EXPECT_EQ(target->painter().copiesBegun().pending(), 1u);
     EXPECT_EQ(cache().copiesMade(), 0u);
     draw(blue);
     const std::vector<Color> second = pixels(100, 100, 300, 300);
