@@ -1,6 +1,8 @@
 // A cold start to the title's tenth frame in a window (SDL's dummy video driver without a
-// display), paced at 30 frames a second as a window runs them: the longest frame (run and drawn)
-// of the ten, and how long the engine took from nothing to its first drawn frame.
+// display), paced at 30 frames a second as a window runs them. Timed: the longest of the ten
+// frames (run and drawn; under 33 ms is on time). Counted: the first frame, the longest of the
+// nine after it, the time from nothing to the first frame's end (the engine made and the game
+// started before it), and the longest frame over every repetition.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ double msSince(Clock::time_point start) {
 
 void title_frames(benchmark::State& state) {
   const auto framePeriod = std::chrono::microseconds(33333);
-  double worstMs = 0, toFirstFrameMs = 0;
+  double worstMs = 0, toFirstFrameMs = 0, firstFrameMs = 0, laterFramesMs = 0;
   for (auto _ : state) {
     engine::TempFolder documents;  // outlives the engine
     libs::SharedState shared;
@@ -34,7 +36,7 @@ void title_frames(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>(quietConfig(documents, false));
     screens::startGame(*engine, shared);
     long frames = 0, titleFrames = 0;
-    double longestMs = 0;
+    double longestMs = 0, longestLaterMs = 0;
     auto nextFrame = Clock::now();
     while (titleFrames < 10) {
       std::this_thread::sleep_until(nextFrame);
@@ -42,19 +44,27 @@ void title_frames(benchmark::State& state) {
       const auto start = Clock::now();
       engine->runFrame();
       engine->draw();
-      longestMs = std::max(longestMs, msSince(start));
-      if (++frames == 1) toFirstFrameMs += msSince(made);
+      const double ms = msSince(start);
+      if (++frames == 1) {
+        firstFrameMs += ms;
+        toFirstFrameMs += msSince(made);
+      }
+      if (frames > 1) longestLaterMs = std::max(longestLaterMs, ms);
+      longestMs = std::max(longestMs, ms);
       if (engine->scenes().currentName() == table::sceneName(table::SceneId::title)) ++titleFrames;
     }
-    state.SetIterationTime(longestMs / 1000);
+    laterFramesMs += longestLaterMs;
     worstMs = std::max(worstMs, longestMs);
+    state.SetIterationTime(longestMs / 1000);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worstMs;
-  state.counters["to_first_frame_ms"] =
-      benchmark::Counter(toFirstFrameMs, benchmark::Counter::kAvgIterations);
+  const auto mean = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+  state.counters["first_frame_ms"] = mean(firstFrameMs);
+  state.counters["to_first_frame_ms"] = mean(toFirstFrameMs);
+  state.counters["later_frames_ms"] = mean(laterFramesMs);
 }
 BENCHMARK(title_frames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
