@@ -116,7 +116,7 @@ void Engine::preloadPicturesOf(const std::string& sceneName) {
 void Engine::draw() {
   target_->assets().keepFinishedPreloads();
   // Only here, never on entry itself: runs that never draw never read a picture. Decoded on
-  // every core while the frame is drawn, which waits only for the pictures it shows.
+  // every other core while the frame is drawn, which waits only for the pictures it shows.
   if (scenes_->entryCount() != scenesPreloaded_) {
     scenesPreloaded_ = scenes_->entryCount();
     target_->assets().preloadInBackground(pictureFilesIn(stage_.root()), 0);

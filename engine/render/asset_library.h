@@ -69,10 +69,10 @@ class AssetLibrary {
   // remembers the missing ones as picture() would. Duplicates are fine.
   void preload(const std::vector<std::string>& files);
   // Starts decoding every listed picture not yet loaded, known missing or already on its way, on
-  // up to `threads` threads of their own (when 0, on every core but the caller's), and returns at once. picture() and
-  // preload() wait for such a picture when they need it, and for no other;
-  // keepFinishedPreloads() keeps what is done without waiting. Missing files are reported here,
-  // as picture() would.
+  // up to `threads` threads of their own (when 0, on every core but the caller's), and returns
+  // at once. picture() and preload() wait for such a picture when they need it, and for no
+  // other; keepFinishedPreloads() keeps what is done without waiting. Missing files are reported
+  // here, as picture() would.
   void preloadInBackground(const std::vector<std::string>& files, std::size_t threads = backgroundThreads);
   // Keeps the pictures of every background preload that has finished; waits for none.
   void keepFinishedPreloads();
