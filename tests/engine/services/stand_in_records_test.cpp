@@ -90,7 +90,7 @@ TEST(StandInRecords, ALongRunKeepsOnlyTheLatestRequests) {
       {"game network",
        [](int n) {
          StandInGameNetwork network;
-         for (int i = 0; i < n; ++i) network.request("r" + std::to_string(i), {}, {});
+         for (int i = 0; i < n; ++i) network.request(std::string("r").append(std::to_string(i)), {}, {});
          return Recorded{{network.calls().size()}, network.calls().back().name};
        },
        "r" + last},
