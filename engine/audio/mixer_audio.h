@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 
 struct Mix_Chunk;
 

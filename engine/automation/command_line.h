@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 #include "engine/render/renderer_choice.h"
 #include "engine/services/stand_in_ad_plugin.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/automation/script.h"
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 
 namespace tiltwick::engine {
 

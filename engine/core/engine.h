@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/base/result.h"
 #include "engine/core/ad_overlay.h"
-#include "engine/core/result.h"
 #include "engine/device/device.h"
 #include "engine/device/log_line.h"
 #include "engine/display/stage.h"

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "engine/core/enum_names.h"
+#include "engine/base/enum_names.h"
 
 namespace tiltwick::engine {
 

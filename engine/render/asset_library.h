@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 #include "engine/device/log_line.h"
 #include "engine/render/background_decode.h"
 #include "engine/render/picture_decoder.h"

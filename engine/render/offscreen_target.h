@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 #include "engine/render/compositor.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sdl_video.h"

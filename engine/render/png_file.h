@@ -2,7 +2,7 @@
 // Writing a picture to a path named from outside (the command line, a script).
 #include <filesystem>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 
 struct SDL_Surface;
 

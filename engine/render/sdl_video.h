@@ -3,7 +3,7 @@
 // when this object goes. Every render target needs one alive for as long as it lives.
 #include <memory>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 
 namespace tiltwick::engine {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 #include "engine/render/compositor.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer_choice.h"

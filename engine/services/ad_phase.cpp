@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "engine/core/enum_names.h"
+#include "engine/base/enum_names.h"
 #include "engine/services/ad_plugin.h"
 
 namespace tiltwick::engine {

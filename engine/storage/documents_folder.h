@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/result.h"
+#include "engine/base/result.h"
 
 namespace tiltwick::engine {
 

@@ -5,7 +5,7 @@
 // that emit; the running one finishes first) and may add listeners, which the next emit calls.
 #include <functional>
 
-#include "engine/timing/registry.h"
+#include "engine/base/registry.h"
 
 namespace tiltwick::engine {
 

@@ -7,7 +7,7 @@
 // cancel all, or schedule: a timer it makes is due a frame later at the earliest.
 #include <functional>
 
-#include "engine/timing/registry.h"
+#include "engine/base/registry.h"
 #include "engine/timing/repeating_call.h"
 
 namespace tiltwick::engine {

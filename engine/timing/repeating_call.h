@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/timing/registry.h"
+#include "engine/base/registry.h"
 
 namespace tiltwick::engine {
 

@@ -7,8 +7,8 @@
 // a timer it makes fires in a later advance at the earliest, even with delay 0.
 #include <functional>
 
+#include "engine/base/registry.h"
 #include "engine/timing/frame_rate.h"
-#include "engine/timing/registry.h"
 #include "engine/timing/repeating_call.h"
 
 namespace tiltwick::engine {

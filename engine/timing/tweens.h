@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/registry.h"
 #include "engine/display/display_object.h"
 #include "engine/display/watch.h"
 #include "engine/timing/easing.h"
 #include "engine/timing/frame_rate.h"
-#include "engine/timing/registry.h"
 
 namespace tiltwick::engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 // One popup: a group made at alpha 0 that holds the panel, the message and, by kind, a picture or
 // the two exit buttons. The pointers name its own children and live as long as it does.
+#include "engine/base/task_handle.h"
 #include "engine/display/shapes.h"
-#include "engine/timing/task_handle.h"
 
 namespace tiltwick::libs {
 

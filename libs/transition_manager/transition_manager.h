@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/task_handle.h"
 #include "engine/device/log_line.h"
 #include "engine/display/display_object.h"
 #include "engine/timing/easing.h"
 #include "engine/timing/frame_events.h"
-#include "engine/timing/task_handle.h"
 #include "libs/transition_manager/tween_target.h"
 
 namespace tiltwick::libs {

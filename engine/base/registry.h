@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/timing/task_handle.h"
+#include "engine/base/task_handle.h"
 
 namespace tiltwick::engine {
 
