@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/automation/command_line.h"
-#include "engine/core/ad_overlay.h"
+#include "engine/services/ads/ad_overlay.h"
 
 namespace tiltwick::engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/base/result.h"
 #include "engine/render/renderer_choice.h"
-#include "engine/services/stand_in_ad_plugin.h"
+#include "engine/services/ads/stand_in_ad_plugin.h"
 
 namespace tiltwick::engine {
 

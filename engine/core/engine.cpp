@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/ad_overlay.h"
 #include "engine/render/offscreen_target.h"
 #include "engine/render/window_target.h"
+#include "engine/services/ads/ad_overlay.h"
 #include "engine/timing/frame_rate.h"
 
 namespace tiltwick::engine {

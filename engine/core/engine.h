@@ -8,7 +8,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/result.h"
-#include "engine/core/ad_overlay.h"
 #include "engine/device/device.h"
 #include "engine/device/log_line.h"
 #include "engine/display/stage.h"
@@ -19,6 +18,7 @@
 #include "engine/render/renderer_choice.h"
 #include "engine/render/sdl_video.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/services/ads/ad_overlay.h"
 #include "engine/services/services.h"
 #include "engine/storage/documents_folder.h"
 #include "engine/timing/frame_events.h"

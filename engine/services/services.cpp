@@ -1,7 +1,7 @@
 #include "engine/services/services.h"
 
-#include "engine/services/message_box_alert.h"
-#include "engine/services/tcp_reachability_probe.h"
+#include "engine/services/alert/message_box_alert.h"
+#include "engine/services/reachability/tcp_reachability_probe.h"
 
 namespace tiltwick::engine {
 

@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "engine/device/log_line.h"
-#include "engine/services/alert.h"
-#include "engine/services/reachability_checks.h"
-#include "engine/services/reachability_probe.h"
-#include "engine/services/scripted_alert.h"
-#include "engine/services/scripted_reachability_probe.h"
-#include "engine/services/stand_in_ad_plugin.h"
-#include "engine/services/stand_in_game_network.h"
-#include "engine/services/stand_in_generic_ads.h"
-#include "engine/services/store_popups.h"
+#include "engine/services/ads/stand_in_ad_plugin.h"
+#include "engine/services/ads/stand_in_generic_ads.h"
+#include "engine/services/alert/alert.h"
+#include "engine/services/alert/scripted_alert.h"
+#include "engine/services/game_network/stand_in_game_network.h"
+#include "engine/services/reachability/reachability_checks.h"
+#include "engine/services/reachability/reachability_probe.h"
+#include "engine/services/reachability/scripted_reachability_probe.h"
+#include "engine/services/store/store_popups.h"
 
 struct SDL_Window;
 

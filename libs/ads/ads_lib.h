@@ -5,7 +5,7 @@
 // Reports arrive between frames, on the frame loop's thread, so nothing here locks; a report
 // that arrives after its loader has gone on is handled the same way over whatever scene is
 // current.
-#include "engine/services/ad_plugin.h"
+#include "engine/services/ads/ad_plugin.h"
 #include "libs/shared_state.h"
 
 namespace tiltwick::engine {

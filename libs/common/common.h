@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/particles/random_source.h"
-#include "engine/services/reachability_probe.h"
+#include "engine/services/reachability/reachability_probe.h"
 
 namespace tiltwick::libs {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/device/log_line.h"
-#include "engine/services/game_network.h"
+#include "engine/services/game_network/game_network.h"
 #include "engine/timing/scope.h"
 
 namespace tiltwick::libs {

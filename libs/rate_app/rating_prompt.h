@@ -7,8 +7,8 @@
 // and one line in the log.
 #include <memory>
 
-#include "engine/services/alert.h"
-#include "engine/services/reachability_checks.h"
+#include "engine/services/alert/alert.h"
+#include "engine/services/reachability/reachability_checks.h"
 #include "libs/rate_app/offer_count.h"
 #include "libs/rate_app/rating_settings.h"
 #include "libs/shared_state.h"

@@ -3,7 +3,7 @@
 // port 80 tells whether the network can be reached. Two apps' prompts share one code.
 #include <string>
 
-#include "engine/services/store_popups.h"
+#include "engine/services/store/store_popups.h"
 
 namespace tiltwick::libs {
 

@@ -13,7 +13,7 @@
 
 #include "engine/display/shapes.h"
 #include "engine/display/watch.h"
-#include "engine/services/store_popups.h"
+#include "engine/services/store/store_popups.h"
 #include "screens/earlier_title/promotion_list.h"
 #include "screens/earlier_title/tween_manager.h"
 

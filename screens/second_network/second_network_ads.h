@@ -11,7 +11,7 @@
 // the earlier one still fires.
 #include <vector>
 
-#include "engine/services/generic_ads.h"
+#include "engine/services/ads/generic_ads.h"
 #include "engine/timing/timers.h"
 #include "libs/shared_state.h"
 

@@ -9,7 +9,7 @@
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/engine.h"
-#include "engine/services/tcp_reachability_probe.h"
+#include "engine/services/reachability/tcp_reachability_probe.h"
 #include "tests/libs/services_fixture.h"
 
 namespace tiltwick::libs::test {

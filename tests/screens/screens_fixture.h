@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/audio/null_audio.h"
-#include "engine/services/stand_in_ad_plugin.h"
+#include "engine/services/ads/stand_in_ad_plugin.h"
 #include "libs/shared_state.h"
 #include "screens/menu_frame.h"
 #include "screens/startup.h"

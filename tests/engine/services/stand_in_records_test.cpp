@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/ads/stand_in_ad_plugin.h"
+#include "engine/services/ads/stand_in_generic_ads.h"
+#include "engine/services/alert/scripted_alert.h"
+#include "engine/services/game_network/stand_in_game_network.h"
+#include "engine/services/reachability/scripted_reachability_probe.h"
 #include "engine/services/recent_record.h"
-#include "engine/services/scripted_alert.h"
-#include "engine/services/scripted_reachability_probe.h"
-#include "engine/services/stand_in_ad_plugin.h"
-#include "engine/services/stand_in_game_network.h"
-#include "engine/services/stand_in_generic_ads.h"
-#include "engine/services/store_popups.h"
+#include "engine/services/store/store_popups.h"
 
 namespace tiltwick::engine {
 namespace {

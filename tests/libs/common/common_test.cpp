@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/particles/random_source.h"
-#include "engine/services/scripted_reachability_probe.h"
+#include "engine/services/reachability/scripted_reachability_probe.h"
 #include "libs/common/common.h"
 
 namespace tiltwick::libs {
