@@ -9,7 +9,7 @@ namespace {
 
 constexpr long long bytesPerDigest = 16;
 
-std::string_view asBytes(const engine::Md5Digest& digest) {
+std::string_view asBytes(const Md5Digest& digest) {
   return {reinterpret_cast<const char*>(digest.data()), digest.size()};
 }
 
@@ -18,7 +18,7 @@ std::string_view asBytes(const engine::Md5Digest& digest) {
 void PortableRandom::seed(std::string_view text) {
   myStep_ = 0;
   mySeed_ = std::string(text);
-  digest_ = engine::md5Digest(text);
+  digest_ = md5Digest(text);
   pos_ = 1;
 }
 
@@ -61,7 +61,7 @@ void PortableRandom::step(long long n) {
 }
 
 void PortableRandom::rehash() {
-  digest_ = engine::md5Digest(asBytes(digest_));
+  digest_ = md5Digest(asBytes(digest_));
   pos_ = 1;
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/particles/random_source.h"
-#include "engine/services/md5_digest.h"
+#include "libs/portable_random/md5_digest.h"
 
 namespace tiltwick::libs {
 
@@ -40,7 +40,7 @@ class PortableRandom {
 
   long long myStep() const { return myStep_; }
   const std::optional<std::string>& mySeed() const { return mySeed_; }
-  const engine::Md5Digest& digest() const { return digest_; }
+  const Md5Digest& digest() const { return digest_; }
   // The number of the next byte, 1 to 16; 17 or more means the digest is used up; 0: unseeded.
   long long pos() const { return pos_; }
 
@@ -50,7 +50,7 @@ class PortableRandom {
 
   long long myStep_ = 0;
   std::optional<std::string> mySeed_;
-  engine::Md5Digest digest_{};
+  Md5Digest digest_{};
   long long pos_ = 0;
 };
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/services/md5_digest.h"
+#include "libs/portable_random/md5_digest.h"
 
-namespace tiltwick::engine {
+namespace tiltwick::libs {
 namespace {
 
 std::string hexOf(const Md5Digest& digest) {
@@ -30,4 +30,4 @@ TEST(Md5Digest, GivesTheRawDigestOfTheRfcTestSuite) {
 }
 
 }  // namespace
-}  // namespace tiltwick::engine
+}  // namespace tiltwick::libs

@@ -1,8 +1,8 @@
-#include "engine/services/md5_digest.h"
+#include "libs/portable_random/md5_digest.h"
 
 #include <nettle/md5.h>
 
-namespace tiltwick::engine {
+namespace tiltwick::libs {
 
 Md5Digest md5Digest(std::string_view bytes) {
   md5_ctx context;
@@ -13,4 +13,4 @@ Md5Digest md5Digest(std::string_view bytes) {
   return digest;
 }
 
-}  // namespace tiltwick::engine
+}  // namespace tiltwick::libs

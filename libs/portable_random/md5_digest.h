@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tiltwick::engine {
+namespace tiltwick::libs {
 
 using Md5Digest = std::array<std::uint8_t, 16>;
 
 Md5Digest md5Digest(std::string_view bytes);
 
-}  // namespace tiltwick::engine
+}  // namespace tiltwick::libs
