@@ -3,8 +3,8 @@
 // and the four pictures that fill the bleed beyond it.
 #include <array>
 
+#include "engine/display/content_area.h"
 #include "engine/display/geometry.h"
-#include "engine/render/letterbox.h"
 
 namespace tiltwick::libs {
 

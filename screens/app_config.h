@@ -1,7 +1,7 @@
 #pragma once
 // The application's configuration, read before the start-up runs: the engine is built for this
 // content area and frame rate, and the executable reports this name and version.
-#include "engine/render/letterbox.h"
+#include "engine/display/content_area.h"
 #include "engine/timing/frame_rate.h"
 #include "libs/app_identity.h"
 

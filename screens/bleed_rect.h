@@ -2,8 +2,8 @@
 // A rectangle of one colour over the whole bleed: the screens' black backdrops, covers and veils.
 #include <string>
 
+#include "engine/display/content_area.h"
 #include "engine/display/shapes.h"
-#include "engine/render/letterbox.h"
 
 namespace tiltwick::screens {
 

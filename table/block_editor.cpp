@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/render/letterbox.h"
+#include "engine/display/content_area.h"
 
 namespace tiltwick::table {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/display/content_area.h"
 #include "engine/physics/world_settings.h"
-#include "engine/render/letterbox.h"
 #include "engine/timing/frame_rate.h"
 #include "table/table_tuning.h"
 

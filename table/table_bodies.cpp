@@ -1,6 +1,6 @@
 #include "table/table_bodies.h"
 
-#include "engine/render/letterbox.h"
+#include "engine/display/content_area.h"
 #include "libs/playfield_backdrop.h"
 
 namespace tiltwick::table {

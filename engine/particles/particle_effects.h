@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/display/content_area.h"
 #include "engine/display/display_object.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_handles.h"
 #include "engine/particles/particle_params.h"
 #include "engine/particles/random_source.h"
-#include "engine/render/letterbox.h"
 
 namespace tiltwick::engine {
 

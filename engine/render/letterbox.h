@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/display/content_area.h"
 #include "engine/display/geometry.h"
 
 namespace tiltwick::engine {
-
-struct ContentRect {
-  float x = 0, y = 0, width = 0, height = 0;
-};
 
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -23,25 +20,6 @@ inline PixelRect intersect(PixelRect a, PixelRect b) {
   const int bottom = std::min(a.y + a.height, b.y + b.height);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
-
-// The area every scene lays out in, and the bleed drawn around it for other screen shapes.
-inline constexpr ContentRect contentArea{0, 0, 600, 1024};
-inline constexpr ContentRect bleedArea{-84, -56, 768, 1136};
-// Where full-screen pictures are centred; the bleed shares the content's centre.
-inline constexpr Point contentCentre{contentArea.x + contentArea.width / 2,
-                                     contentArea.y + contentArea.height / 2};
-inline constexpr Point centreOf(ContentRect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-
-// The bleed beyond the content as four strips: above, below, left and right (the side strips
-// run the bleed's whole height).
-inline constexpr ContentRect bleedStrips[4] = {
-    {bleedArea.x, bleedArea.y, bleedArea.width, contentArea.y - bleedArea.y},
-    {bleedArea.x, contentArea.y + contentArea.height, bleedArea.width,
-     bleedArea.y + bleedArea.height - (contentArea.y + contentArea.height)},
-    {bleedArea.x, bleedArea.y, contentArea.x - bleedArea.x, bleedArea.height},
-    {contentArea.x + contentArea.width, bleedArea.y,
-     bleedArea.x + bleedArea.width - (contentArea.x + contentArea.width), bleedArea.height},
-};
 
 struct Letterbox {
   float scale = 1;                 // target pixels per content point

@@ -1,6 +1,6 @@
 #include "libs/parental_gate/parental_gate.h"
 
-#include "engine/render/letterbox.h"
+#include "engine/display/content_area.h"
 #include "libs/common/colour_fractions.h"
 
 namespace tiltwick::libs {

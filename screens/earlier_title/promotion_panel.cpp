@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/display/content_area.h"
 #include "engine/display/stage.h"
-#include "engine/render/letterbox.h"
 #include "libs/common/rounding.h"
 
 namespace tiltwick::screens {

@@ -1,6 +1,6 @@
 #include "engine/services/ads/ad_overlay.h"
 
-#include "engine/render/letterbox.h"
+#include "engine/display/content_area.h"
 
 namespace tiltwick::engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/letterbox.h"
+#include "engine/display/content_area.h"
 #include "engine/services/ads/stand_in_ad_plugin.h"
 
 namespace tiltwick::engine {
