@@ -5,11 +5,18 @@ checker="$(cd "$(dirname "$0")/../.." && pwd)/tools/check-layers"
 
 # file | include line | expected verdict (pass or fail)
 cases=(
-  'engine/a/x.h|#include "engine/b/y.h"|pass'
-  'engine/a/x.cpp|#include "libs/y.h"|fail'
-  'engine/a/x.h|#include <table/y.h>|fail'
-  'engine/a/x.h|#include "tests/support/harness.h"|fail'
-  'engine/a/x.h|#include <SDL2/SDL.h>|pass'
+  'engine/render/x.h|#include "engine/display/y.h"|pass'
+  'engine/render/x.h|#include "engine/render/y.h"|pass'
+  'engine/services/ads/x.cpp|#include "engine/base/y.h"|pass'
+  'engine/display/x.h|#include "engine/render/y.h"|fail'
+  'engine/timing/x.cpp|#include <engine/core/y.h>|fail'
+  'engine/base/x.h|#include "engine/device/y.h"|fail'
+  'engine/render/x.h|#include "engine/nowhere/y.h"|fail'
+  'engine/elsewhere/x.h|#include "engine/base/y.h"|fail'
+  'engine/ui/x.cpp|#include "libs/y.h"|fail'
+  'engine/ui/x.h|#include <table/y.h>|fail'
+  'engine/ui/x.h|#include "tests/support/harness.h"|fail'
+  'engine/ui/x.h|#include <SDL2/SDL.h>|pass'
   'libs/ads/deep/x.h|#include "engine/y.h"|pass'
   'libs/ads/deep/x.cpp|#include "table/y.h"|fail'
   'table/x.cpp|#include "libs/y.h"|pass'
