@@ -170,7 +170,8 @@ std::string usage(const std::string& program, const std::vector<StartUpChoice>& 
          "\n"
          "Script commands, one a line, '#' starts a comment, points in content coordinates:\n"
          "  scene NAME | down ID X Y | move ID X Y | up ID X Y | tap X Y | wait N | shot FILE\n"
-         "  answer N   the next alert is answered with button N (0: closed without a button)\n";
+         "  answer N   the next alert is answered with button N (0: closed without a button);\n"
+         "             a number that names none of its buttons stops the run with an error\n";
 }
 
 }  // namespace tiltwick::engine
